@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Font.h"
+#include "engine/Math.h"
+#include "platform/Bitmap.h"
+
+namespace ovlet {
+
+/// A font file: measures for the engine, pixels for the renderer.
+class Typeface final : public Font {
+ public:
+  struct Glyph {
+    /// White.
+    Bitmap bitmap;
+    /// From the pen to the bitmap's upper left corner, in pixels, y down.
+    Vec2 offset;
+  };
+
+  /// Throws when the file cannot be read.
+  explicit Typeface(const std::filesystem::path& file);
+  ~Typeface() override;
+
+  std::optional<float> Advance(char32_t character) const override;
+  /// With an outline, only the band around the character's edge.
+  Glyph Rasterize(char32_t character, int pixelSize, int outlinePixels) const;
+
+ private:
+  struct Faces;
+  std::unique_ptr<Faces> faces_;
+};
+
+}  // namespace ovlet
