@@ -60,7 +60,8 @@ void DBMigration::MigrateEquipmentToItem() {
 
 void DBMigration::UnlockSlotToOldUser() {
   if (!IsFirstRun("is_unlock_slot_migration_done") || MonHelper::CalcCaptured_Norm_MonCount() <= 0) return;
-  for (int slotId = 1; slotId <= IntConf::Value(IntConf::ID_MaxSlot); ++slotId) ItemDB::WriteIsUnlockedSlot(slotId, true);
+  for (int slotId = 1; slotId <= IntConf::Value(IntConf::ID_MaxSlot); ++slotId)
+    ItemDB::WriteIsUnlockedSlot(slotId, true);
 }
 
 void DBMigration::MigrateOptionCoupon() {
@@ -73,7 +74,8 @@ void DBMigration::MigrateOptionCoupon() {
 void DBMigration::v503_MigrateItemCategory() {
   if (!IsFirstRun("is_v503_item_category_migration_done")) return;
   // The badges leave the glove slot before the glove enters it.
-  MoveToOwnSlot(GLOVE_SLOT, {ItemConf::ID_GoldBox, ItemConf::ID_EnchantStone, ItemConf::ID_EvoFruit, ItemConf::ID_DigestPotion});
+  MoveToOwnSlot(GLOVE_SLOT,
+                {ItemConf::ID_GoldBox, ItemConf::ID_EnchantStone, ItemConf::ID_EvoFruit, ItemConf::ID_DigestPotion});
   MoveToOwnSlot(DOLL_SLOT, {ItemConf::ID_MissilePower});
 }
 

@@ -17,7 +17,8 @@ constexpr std::string_view DATE_SHAPE = "0000/00/00";
 constexpr std::string_view DATE_TIME_SHAPE = "0000/00/00 00:00:00";
 
 bool HasShape(std::string_view text, std::string_view shape) {
-  return std::ranges::equal(text, shape, [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
+  return std::ranges::equal(text, shape,
+                            [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
 }
 
 std::optional<DateTime> ParseStored(std::string_view key, std::string_view text) {
@@ -44,7 +45,9 @@ std::optional<DateTime> DateTimeText::Parse(std::string_view text) {
   text = Trim(text);
   const bool hasTime = HasShape(text, DATE_TIME_SHAPE);
   if (!hasTime && !HasShape(text, DATE_SHAPE)) return std::nullopt;
-  const auto field = [text](std::size_t at, std::size_t digits) { return ParseNumber<int>(text.substr(at, digits)).value_or(0); };
+  const auto field = [text](std::size_t at, std::size_t digits) {
+    return ParseNumber<int>(text.substr(at, digits)).value_or(0);
+  };
 
   const year_month_day date = year{field(0, 4)} / field(5, 2) / field(8, 2);
   if (!date.ok()) return std::nullopt;

@@ -8,7 +8,7 @@
 namespace ovlet {
 
 enum class FloatConfRowId {
-  ID_BonusHitRate,  ///< Percent of the egg's full hit points that a bonus hit deals.
+  ID_BonusHitRate,         ///< Percent of the egg's full hit points that a bonus hit deals.
   ID_BonusHitEnchant_Inc,  ///< What each enchant of the glove adds to that.
 };
 

@@ -83,7 +83,9 @@ int Item::MaxEnchantLevel() const { return IntConf::Value(IntConf::ID_MaxEnchant
 
 int Item::EnchantCostGem() const { return EnchantCost(conf->BaseEnchantGem, conf->IncEnchantGem, EnchantLevel()); }
 
-int Item::EnchantCostStone() const { return EnchantCost(conf->BaseEnchantStone, conf->IncEnchantStone, EnchantLevel()); }
+int Item::EnchantCostStone() const {
+  return EnchantCost(conf->BaseEnchantStone, conf->IncEnchantStone, EnchantLevel());
+}
 
 int Item::EnchantCostGold() const { return EnchantCost(conf->BaseEnchantGold, conf->IncEnchantGold, EnchantLevel()); }
 

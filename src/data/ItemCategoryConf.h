@@ -19,7 +19,7 @@ struct ItemCategoryConfRow : GenRow<ItemCategoryConfRow> {
   static std::span<const Column<ItemCategoryConfRow>> Columns();
 
   std::string Name;  ///< The designers' label; never shown.
-  int No = 0;  ///< Also the number of the slot that takes this kind.
+  int No = 0;        ///< Also the number of the slot that takes this kind.
 };
 
 /// The kinds of item.

@@ -34,12 +34,12 @@ struct ItemConfRow : GenRow<ItemConfRow> {
   static std::span<const Column<ItemConfRow>> Columns();
 
   std::string Desc;  ///< The designers' note; never shown.
-  int Id = 0;  ///< What the save, the texts and the pictures go by; not the row's index.
+  int Id = 0;        ///< What the save, the texts and the pictures go by; not the row's index.
   std::string StringId;
   int CategoryId = 0;
   std::string CategoryStringId;
   int CategoryOrderNo = 0;
-  float BaseAbility = 0;  ///< Percent, or seconds for the clock doll.
+  float BaseAbility = 0;     ///< Percent, or seconds for the clock doll.
   float EnchantAbility = 0;  ///< Gained with each enchant.
   int PriceGem = 0;
   int PriceGold = 0;

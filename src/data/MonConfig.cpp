@@ -5,7 +5,8 @@ namespace {
 
 using enum MonRank;
 
-constexpr MonRank RANKS[MonConfig::MONSTER_COUNT_PER_STAGE] = {COMMON, COMMON, COMMON, UNCOMMON, UNCOMMON, UNCOMMON, RARE, RARE, RARE, LEGEND};
+constexpr MonRank RANKS[MonConfig::MONSTER_COUNT_PER_STAGE] = {COMMON,   COMMON, COMMON, UNCOMMON, UNCOMMON,
+                                                               UNCOMMON, RARE,   RARE,   RARE,     LEGEND};
 
 /// Saves are keyed by these ids, so they stay as they are however the stages are rearranged.
 constexpr int IDS[][MonConfig::MONSTER_COUNT_PER_STAGE] = {

@@ -36,7 +36,9 @@ bool HasEvolved(const MonsterPtr& monster) { return monster->GetEvoMonster()->Is
 
 }  // namespace
 
-const std::vector<MonsterPtr>& MonHelper::GetMonstersByStageId(int stageId) { return MonConfig::monsters().at(stageId); }
+const std::vector<MonsterPtr>& MonHelper::GetMonstersByStageId(int stageId) {
+  return MonConfig::monsters().at(stageId);
+}
 
 std::vector<MonsterPtr> MonHelper::GetMonstersByStageIdAndRank(int stageId, MonRank rank) {
   return Select(stageId, [rank](const MonsterPtr& monster) { return monster->Rank() == rank; });

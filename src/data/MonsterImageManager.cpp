@@ -19,7 +19,8 @@ void MonsterImageManager::AddPool(const MonsterPtr& mon) {
 }
 
 std::string MonsterImageManager::PathOf(const MonsterPtr& mon) {
-  return Format(mon->IsEvoMonster() ? EVO_MON_IMG_PATH_FORMAT : NORM_MON_IMG_PATH_FORMAT, mon->StageId(), mon->monsterId());
+  return Format(mon->IsEvoMonster() ? EVO_MON_IMG_PATH_FORMAT : NORM_MON_IMG_PATH_FORMAT, mon->StageId(),
+                mon->monsterId());
 }
 
 }  // namespace ovlet

@@ -34,7 +34,8 @@ int OvletHelper::CalcTouchPower() {
   for (const auto& [stageId, monsters] : MonConfig::monsters()) {
     for (const MonsterPtr& monster : monsters) {
       if (monster->IsCaptured()) normalPower += monster->Power();
-      if (const MonsterPtr evolved = monster->GetEvoMonster(); evolved->IsCaptured()) evolvedPower += evolved->BasePower();
+      if (const MonsterPtr evolved = monster->GetEvoMonster(); evolved->IsCaptured())
+        evolvedPower += evolved->BasePower();
     }
   }
   return Saturate(normalPower + evolvedPower + Truncate(GloveBonus(ItemConf::ID_EvoPower, evolvedPower)));

@@ -16,7 +16,7 @@ concept IRandomItem = std::same_as<decltype(T::chance_), float>;
 struct RandomItemPicker {
   /// One element of `items` itself, as likely as its share of the weights, which need not add up to 100.
   template <std::ranges::forward_range Items>
-    requires IRandomItem<std::ranges::range_value_t<Items>>
+  requires IRandomItem<std::ranges::range_value_t<Items>>
   static auto& Pick(Items& items) {
     if (std::ranges::empty(items)) throw std::invalid_argument("There is nothing to pick from");
     float total = 0;

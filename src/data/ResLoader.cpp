@@ -20,13 +20,19 @@ constexpr std::array FLYING_TOAST_PATHS{"FlyingToast/ResourceFlyingToast"};
 
 Sprite& ResLoader::GetItemImage(int itemId) { return Resources::Instantiate<Sprite>(ItemImagePath(itemId)); }
 
-ParticleSystem& ResLoader::GetParticleSystem(ParticleSystemNames name) { return Resources::Instantiate<ParticleSystem>(PathOf(name)); }
+ParticleSystem& ResLoader::GetParticleSystem(ParticleSystemNames name) {
+  return Resources::Instantiate<ParticleSystem>(PathOf(name));
+}
 
-TrailRenderer& ResLoader::GetTrailRenderer(TrailRendererNames name) { return Resources::Instantiate<TrailRenderer>(PathOf(name)); }
+TrailRenderer& ResLoader::GetTrailRenderer(TrailRendererNames name) {
+  return Resources::Instantiate<TrailRenderer>(PathOf(name));
+}
 
 std::string ResLoader::ItemImagePath(int itemId) { return Format("Items/Item{0}", itemId); }
 
-std::string ResLoader::PathOf(ParticleSystemNames name) { return PARTICLE_SYSTEM_PATHS.at(static_cast<std::size_t>(name)); }
+std::string ResLoader::PathOf(ParticleSystemNames name) {
+  return PARTICLE_SYSTEM_PATHS.at(static_cast<std::size_t>(name));
+}
 
 std::string ResLoader::PathOf(ButtonNames name) { return BUTTON_PATHS.at(static_cast<std::size_t>(name)); }
 

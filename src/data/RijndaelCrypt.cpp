@@ -42,15 +42,21 @@ std::string RijndaelCrypt::EncryptToString(ByteView plaintext) const {
   return Codecs::Current().ToBase64(EncryptToBytes(plaintext));
 }
 
-Bytes RijndaelCrypt::EncryptToBytes(ByteView plaintext) const { return Codecs::Current().Encrypt(plaintext, m_Password, m_IV); }
+Bytes RijndaelCrypt::EncryptToBytes(ByteView plaintext) const {
+  return Codecs::Current().Encrypt(plaintext, m_Password, m_IV);
+}
 
 std::string RijndaelCrypt::DecryptToString(std::string_view encdata) const {
   if (encdata.empty()) throw std::invalid_argument("Encrypted data is null");
   return DecryptToString(Codecs::Current().FromBase64(encdata));
 }
 
-std::string RijndaelCrypt::DecryptToString(ByteView encdata) const { return Codecs::Current().FromUtf16(DecryptToBytes(encdata)); }
+std::string RijndaelCrypt::DecryptToString(ByteView encdata) const {
+  return Codecs::Current().FromUtf16(DecryptToBytes(encdata));
+}
 
-Bytes RijndaelCrypt::DecryptToBytes(ByteView encdata) const { return Codecs::Current().Decrypt(encdata, m_Password, m_IV); }
+Bytes RijndaelCrypt::DecryptToBytes(ByteView encdata) const {
+  return Codecs::Current().Decrypt(encdata, m_Password, m_IV);
+}
 
 }  // namespace ovlet

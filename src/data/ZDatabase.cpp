@@ -60,13 +60,17 @@ void ZDatabase::Write(std::string_view fieldName, float value) { SetAndSave(fiel
 
 void ZDatabase::Write(std::string_view fieldName, bool value) { Write(fieldName, value ? 1 : 0); }
 
-void ZDatabase::Write(std::string_view fieldName, ByteView value) { Write(fieldName, Codecs::Current().ToBase64(value)); }
+void ZDatabase::Write(std::string_view fieldName, ByteView value) {
+  Write(fieldName, Codecs::Current().ToBase64(value));
+}
 
 void ZDatabase::Write(std::string_view fieldName, const Guid& value) { Write(fieldName, value.ToString()); }
 
 void ZDatabase::Write(std::string_view fieldName, Vec2 value) { WriteParts(fieldName, std::array{value.x, value.y}); }
 
-void ZDatabase::Write(std::string_view fieldName, Vec3 value) { WriteParts(fieldName, std::array{value.x, value.y, value.z}); }
+void ZDatabase::Write(std::string_view fieldName, Vec3 value) {
+  WriteParts(fieldName, std::array{value.x, value.y, value.z});
+}
 
 void ZDatabase::Write(std::string_view fieldName, Vec4 value) {
   WriteParts(fieldName, std::array{value.x, value.y, value.z, value.w});
@@ -79,7 +83,9 @@ void ZDatabase::Write(std::string_view fieldName, const Texture2D& value) {
   Write(fieldName, png);
 }
 
-std::string ZDatabase::ReadString(std::string_view fieldName) const { return Preferences::Current().GetString(fieldName); }
+std::string ZDatabase::ReadString(std::string_view fieldName) const {
+  return Preferences::Current().GetString(fieldName);
+}
 
 int ZDatabase::ReadInt(std::string_view fieldName, int defaultValue) const {
   return Preferences::Current().GetInt(fieldName, defaultValue);
@@ -89,7 +95,9 @@ float ZDatabase::ReadFloat(std::string_view fieldName, float defaultValue) const
   return Preferences::Current().GetFloat(fieldName, defaultValue);
 }
 
-bool ZDatabase::ReadBool(std::string_view fieldName, bool defaultValue) const { return ReadInt(fieldName, defaultValue ? 1 : 0) == 1; }
+bool ZDatabase::ReadBool(std::string_view fieldName, bool defaultValue) const {
+  return ReadInt(fieldName, defaultValue ? 1 : 0) == 1;
+}
 
 std::optional<Bytes> ZDatabase::ReadBytes(std::string_view fieldName) const {
   if (!Has(fieldName)) return std::nullopt;
@@ -129,7 +137,9 @@ Vec4 ZDatabase::ReadParts(std::string_view fieldName, std::size_t count, FloatRe
 
 // Enciphered
 
-void ZDatabase::WriteEnc(std::string_view fieldName, std::string_view value) { Write(fieldName, Crypt().EncryptToString(value)); }
+void ZDatabase::WriteEnc(std::string_view fieldName, std::string_view value) {
+  Write(fieldName, Crypt().EncryptToString(value));
+}
 
 void ZDatabase::WriteEnc(std::string_view fieldName, int value) { WriteEnc(fieldName, ToText(value)); }
 
@@ -137,15 +147,21 @@ void ZDatabase::WriteEnc(std::string_view fieldName, float value) { WriteEnc(fie
 
 void ZDatabase::WriteEnc(std::string_view fieldName, bool value) { WriteEnc(fieldName, value ? 1 : 0); }
 
-void ZDatabase::WriteEnc(std::string_view fieldName, ByteView value) { WriteEnc(fieldName, Codecs::Current().ToBase64(value)); }
+void ZDatabase::WriteEnc(std::string_view fieldName, ByteView value) {
+  WriteEnc(fieldName, Codecs::Current().ToBase64(value));
+}
 
 void ZDatabase::WriteEnc(std::string_view fieldName, const Guid& value) { WriteEnc(fieldName, value.ToString()); }
 
 void ZDatabase::WriteEnc(std::string_view fieldName, Vec2 value) { WriteEncParts(fieldName, {value.x, value.y}); }
 
-void ZDatabase::WriteEnc(std::string_view fieldName, Vec3 value) { WriteEncParts(fieldName, {value.x, value.y, value.z}); }
+void ZDatabase::WriteEnc(std::string_view fieldName, Vec3 value) {
+  WriteEncParts(fieldName, {value.x, value.y, value.z});
+}
 
-void ZDatabase::WriteEnc(std::string_view fieldName, Vec4 value) { WriteEncParts(fieldName, {value.x, value.y, value.z, value.w}); }
+void ZDatabase::WriteEnc(std::string_view fieldName, Vec4 value) {
+  WriteEncParts(fieldName, {value.x, value.y, value.z, value.w});
+}
 
 void ZDatabase::WriteEncParts(std::string_view fieldName, std::initializer_list<float> parts) {
   std::vector<std::string> texts;
@@ -189,10 +205,13 @@ Vec3 ZDatabase::ReadEncVector3(std::string_view fieldName) const {
   return {parts.x, parts.y, parts.z};
 }
 
-Vec4 ZDatabase::ReadEncVector4(std::string_view fieldName) const { return ReadParts(fieldName, 4, &ZDatabase::ReadEncFloat); }
+Vec4 ZDatabase::ReadEncVector4(std::string_view fieldName) const {
+  return ReadParts(fieldName, 4, &ZDatabase::ReadEncFloat);
+}
 
 void ZDatabase::ChangeDBKey(ByteView newKey) {
-  if (newKey.size() < std::tuple_size_v<Codecs::AesKey>) throw std::invalid_argument("Database key must be at least 32 bytes");
+  if (newKey.size() < std::tuple_size_v<Codecs::AesKey>)
+    throw std::invalid_argument("Database key must be at least 32 bytes");
   crypt.emplace(newKey);
 }
 

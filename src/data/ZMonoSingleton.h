@@ -18,7 +18,8 @@ class ZMonoSingleton : public Component {
     if (T* adopted = m_Instance.Get()) return *adopted;
     m_Instance = FindShownComponent<T>();
     if (!m_Instance) {
-      const Object& holder = NewObject(Format("Temp Instance of {0}", T::TYPE_NAME), [](Object& object) { object.Add<T>(); });
+      const Object& holder =
+          NewObject(Format("Temp Instance of {0}", T::TYPE_NAME), [](Object& object) { object.Add<T>(); });
       m_Instance = holder.Find<T>();
     }
     if (!m_Instance) Log::Error(Format("Problem during the creation of {0}", T::TYPE_NAME));

@@ -24,6 +24,8 @@ void pvDB::Write(std::string_view field_name, int value) { ZDatabase::instance()
 
 void pvDB::Write(std::string_view field_name, float value) { ZDatabase::instance().Write(field_name, value); }
 
-void pvDB::Write(std::string_view field_name, std::string_view value) { ZDatabase::instance().Write(field_name, value); }
+void pvDB::Write(std::string_view field_name, std::string_view value) {
+  ZDatabase::instance().Write(field_name, value);
+}
 
 }  // namespace ovlet
