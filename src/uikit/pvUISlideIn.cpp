@@ -1,0 +1,10 @@
+#include "uikit/pvUISlideIn.h"
+
+namespace ovlet {
+
+void pvUISlideIn::OnEnable() {
+  Owner().SetPosition(initialPosition_);
+  Tween::MoveFrom(Owner(), slideFrom_LocalPosition, {.time = slideTime, .ease = easeType});
+}
+
+}  // namespace ovlet
