@@ -35,6 +35,10 @@ void Component::Invoke(float seconds, Callback call, Job& job) {
   TheScheduler().Invoke(*this, seconds, std::move(call), &job);
 }
 
+void Component::StopListening() {
+  for (Connection& connection : std::exchange(whileEnabled_, {})) connection.Disconnect();
+}
+
 void Component::SyncEnabled() {
   const bool enabled = awake_ && owner_->IsShown();
   if (enabled == enabled_) return;
@@ -42,8 +46,10 @@ void Component::SyncEnabled() {
   if (enabled) {
     if (!started_) Engine::Current().world.QueueStart(*this);
     Guarded([this] { OnEnable(); });
+    // It may have hidden its own object, and gone on to listen all the same.
+    if (!enabled_) StopListening();
   } else {
-    for (Connection& connection : std::exchange(whileEnabled_, {})) connection.Disconnect();
+    StopListening();
     Guarded([this] { OnDisable(); });
   }
 }

@@ -69,6 +69,7 @@ class Component : public Tracked {
 
   /// Raises `OnEnable` or `OnDisable` when the object's state asks for it.
   void SyncEnabled();
+  void StopListening();
 
   Object* owner_ = nullptr;
   std::vector<Connection> whileEnabled_;

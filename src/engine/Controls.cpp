@@ -46,10 +46,14 @@ void ScrollArea::OnCreate() {
 }
 
 float ScrollArea::MeasureContentLength() const {
-  const Affine toContent = content->LocalToWorld().Inverse();
   Bounds drawn;
   for (const auto& renderer : content->FindAllInTree<Renderer>()) {
-    drawn = drawn.Union(toContent.Box(renderer->WorldBounds()));
+    // Not by way of the world, where a window that is just popping up has no size yet.
+    Affine toContent;
+    for (const Object* object = &renderer->Owner(); object != content.Get(); object = object->Parent()) {
+      toContent = object->LocalToParent() * toContent;
+    }
+    drawn = drawn.Union(toContent.Box(renderer->LocalBounds()));
   }
   return drawn.Size().y;
 }

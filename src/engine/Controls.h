@@ -49,6 +49,7 @@ class Scrollbar : public Draggable {
   void SetValue(float value);
 
  protected:
+  void OnCreate() override { SetValue(value_); }
   void OnDrag(const Gesture& gesture) override;
 
  private:

@@ -8,27 +8,22 @@
 
 namespace ovlet {
 
-void BoxCollider::OnCreate() { Engine::Current().input.Register(*this); }
-
 Event<const Gesture&>& Touch::OnStart() { return Engine::Current().input.onStart; }
 Event<const Gesture&>& Touch::OnDown() { return Engine::Current().input.onDown; }
 Event<const Gesture&>& Touch::OnUp() { return Engine::Current().input.onUp; }
 
 bool Keys::WasPressed(Key key) { return Engine::Current().input.WasPressed(key); }
 
-void Input::Register(BoxCollider& collider) {
-  std::erase_if(colliders_, [](const auto& known) { return !known; });
-  colliders_.emplace_back(collider);
-}
-
 BoxCollider* Input::Pick(Vec2 worldPoint) const {
   BoxCollider* nearest = nullptr;
-  for (const auto& ref : colliders_) {
-    BoxCollider* collider = ref.Get();
-    if (!collider || !collider->IsTouchable() || !collider->WorldBounds().Contains(worldPoint)) continue;
-    if (!VisibleArea(collider->Owner()).Contains(worldPoint)) continue;
-    if (!nearest || collider->Owner().Depth() <= nearest->Owner().Depth()) nearest = collider;
-  }
+  Engine::Current().world.ForEachShown([&](const Object& object) {
+    for (const auto& component : object.Components()) {
+      auto* collider = dynamic_cast<BoxCollider*>(component.get());
+      if (!collider || !collider->enabled || !collider->WorldBounds().Contains(worldPoint)) continue;
+      if (!VisibleArea(object).Contains(worldPoint)) continue;
+      if (!nearest || object.Depth() <= nearest->Owner().Depth()) nearest = collider;
+    }
+  });
   return nearest;
 }
 
@@ -87,9 +82,8 @@ void Input::Dispatch(Finger& finger) {
 void Input::FollowHeldItem(Finger& finger) {
   UIItem* item = finger.held.Get();
   if (!item || item->finger_ != finger.id) return;
-  if (!item->Owner().Get<BoxCollider>().IsTouchable()) return item->CancelPress();
 
-  const bool over = IsOver(*item, finger.point);
+  const bool over = item->Owner().Get<BoxCollider>().IsTouchable() && IsOver(*item, finger.point);
   if (over && !finger.lifted) return;
   item->CancelPress();
   item->OnUp();

@@ -48,9 +48,8 @@ class Input {
   void Step();
   bool WasPressed(Key key) const { return pressedKey_ == key; }
 
-  /// The nearest touchable collider at that point; at equal depth, the one built last.
+  /// The nearest touchable collider at that point; at equal depth, the one later in the tree, as in drawing.
   BoxCollider* Pick(Vec2 worldPoint) const;
-  void Register(BoxCollider& collider);
 
  private:
   struct Report {
@@ -77,7 +76,6 @@ class Input {
   std::deque<Key> queuedKeys_;
   std::optional<Key> pressedKey_;
   std::vector<Finger> fingers_;
-  std::vector<Ref<BoxCollider>> colliders_;
 };
 
 }  // namespace ovlet

@@ -28,7 +28,9 @@ std::unique_ptr<Object> Object::Detach() {
 
 void Object::SetParent(Object& parent) {
   if (&parent == parent_) return;
-  if (parent.IsWithin(*this)) throw std::logic_error(fmt::format("\"{}\" cannot be put inside itself", name));
+  if (!parent_ || parent.IsWithin(*this)) {
+    throw std::logic_error(fmt::format("\"{}\" cannot be put inside \"{}\"", name, parent.name));
+  }
   const Vec3 world = Position();
   parent.children_.push_back(Detach());
   parent_ = &parent;
@@ -38,7 +40,10 @@ void Object::SetParent(Object& parent) {
 
 void Object::KeepAcrossScreens() { SetParent(Engine::Current().world.KeptRoot()); }
 
-void Object::Destroy() { Engine::Current().world.QueueDestroy(*this); }
+void Object::Destroy() {
+  if (!parent_) throw std::logic_error(fmt::format("\"{}\" is a whole screen, which only a screen load ends", name));
+  Engine::Current().world.QueueDestroy(*this);
+}
 
 bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
@@ -53,15 +58,16 @@ void Object::RefreshShown() {
   if (shown_ == (active_ && !dying_ && (!parent_ || parent_->shown_))) return;
 
   // Every flag is settled before any handler runs, since a handler may look at its neighbours, or
-  // show and hide them in turn.
-  ForEach([](Object& object) {
+  // show, hide and move them in turn.
+  std::vector<Component*> affected;
+  ForEach([&](Object& object) {
     object.shown_ = object.active_ && !object.dying_ && (!object.parent_ || object.parent_->shown_);
-    if (object.shown_) return;
-    for (const auto& component : object.components_) component->StopRoutines();
+    for (const auto& component : object.components_) {
+      if (!object.shown_) component->StopRoutines();
+      affected.push_back(component.get());
+    }
   });
-  ForEach([](Object& object) {
-    for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->SyncEnabled();
-  });
+  for (Component* component : affected) component->SyncEnabled();
 }
 
 Layer Object::DrawnLayer() const { return layer_ ? *layer_ : parent_ ? parent_->DrawnLayer() : Layer::Default; }

@@ -64,7 +64,8 @@ void Scheduler::Resume(Task& task) {
   Guarded([&] { waiting = task.routine.Resume(task.cursor); });
   if (!waiting) task.stopped = true;
   // Waits shorter than a step would otherwise pile up a debt that the next long wait pays off.
-  task.due = std::max(task.due, task.resumedAt - Time::STEP) + task.cursor.wait;
+  const double countedFrom = std::max(task.due, task.resumedAt - Time::STEP);
+  task.due = task.cursor.wait > 0 ? countedFrom + task.cursor.wait : task.resumedAt + Time::STEP;
 }
 
 void Scheduler::Step() {

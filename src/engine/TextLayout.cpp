@@ -111,7 +111,7 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, const
   layout.glyphs = Parse(text);
   std::vector<float> advances;
   for (const Glyph& glyph : layout.glyphs) {
-    const auto advance = glyph.character == '\n' ? 0.0f : font.Advance(glyph.character);
+    const auto advance = glyph.character < ' ' ? 0.0f : font.Advance(glyph.character);
     if (!advance && layout.missing == 0) layout.missing = glyph.character;
     advances.push_back(advance.value_or(0));
   }

@@ -16,16 +16,13 @@ class BoxCollider : public Component {
 
   Bounds WorldBounds() const { return Owner().LocalToWorld().Box(Bounds::Around(center, size)); }
   bool IsTouchable() const { return enabled && Owner().IsShown(); }
-
- protected:
-  void OnCreate() override;
 };
 
 /// Reports presses on the `BoxCollider` of its object, one finger at a time.
 class UIItem : public Component {
  public:
   Event<> OnDown;
-  /// The finger was lifted, or slid off.
+  /// The finger was lifted or slid off, or the collider was disabled under it.
   Event<> OnUp;
   /// Follows `OnUp` when the finger was lifted over the item.
   Event<> OnClick;

@@ -7,6 +7,7 @@ namespace ovlet {
 namespace {
 
 constexpr int MOST_HALVINGS = 4;
+constexpr float MOST_GLYPH_ENLARGEMENT = 3;
 
 int Rounded(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -74,12 +75,15 @@ void FrameRenderer::Paint(const PictureDraw& draw, const Letterbox& view, Color 
 }
 
 void FrameRenderer::Paint(const GlyphDraw& draw, const Letterbox& view, Color color, const PixelBox& clip) {
-  const int size = std::max(1, Rounded(draw.size * view.pixelsPerUnit));
-  const int outline = draw.outline > 0 ? std::max(1, Rounded(draw.outline * view.pixelsPerUnit)) : 0;
+  // An enlarged text gets finer glyphs, in whole multiples, so that a swelling one needs few of them.
+  const float enlarged = std::clamp(std::round(draw.placement.axisY.Length()), 1.0f, MOST_GLYPH_ENLARGEMENT);
+  const float pixelsPerUnit = view.pixelsPerUnit * enlarged;
+  const int size = std::max(1, Rounded(draw.size * pixelsPerUnit));
+  const int outline = draw.outline > 0 ? std::max(1, Rounded(draw.outline * pixelsPerUnit)) : 0;
   const Typeface::Glyph& glyph = glyphs_.Get({draw.character, size, outline},
                                              [&] { return assets_.font.Rasterize(draw.character, size, outline); });
 
-  const float unit = 1 / view.pixelsPerUnit;
+  const float unit = 1 / pixelsPerUnit;
   Affine pen = view.worldToPixels * draw.placement * Affine{{}, {unit, 0}, {0, -unit}};
   // A text at rest goes pixel for pixel onto the screen.
   if ((pen.axisX - Vec2{1, 0}).Length() + (pen.axisY - Vec2{0, 1}).Length() < 0.002f) {

@@ -25,6 +25,51 @@ std::uint32_t AlphaAt(const SDL_Surface& surface, int x, int y) {
   return reinterpret_cast<const std::uint32_t*>(row)[x] >> 24;
 }
 
+/// The smallest box around the pixels that are not clear; empty when all are.
+SDL_Rect InkOf(const SDL_Surface& surface) {
+  SDL_Point first{surface.w, surface.h};
+  SDL_Point last{-1, -1};
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      if (AlphaAt(surface, x, y) == 0) continue;
+      first = {std::min(first.x, x), std::min(first.y, y)};
+      last = {std::max(last.x, x), y};
+    }
+  }
+  return last.x < 0 ? SDL_Rect{} : SDL_Rect{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
+}
+
+constexpr std::uint32_t White(std::uint32_t alpha) { return alpha * 0x01010101; }
+
+/// `shape` with a round brush drawn along its edge, which must lie further than `radius` inside the
+/// bitmap. The library's own outlines have pinholes wherever they are thicker than a dot is wide.
+Bitmap Grown(const Bitmap& shape, int radius) {
+  struct Bristle {
+    int offset;
+    /// How far inside the brush's rim, in 255ths of a pixel.
+    int depth;
+  };
+  std::vector<Bristle> brush;
+  for (int y = -radius; y <= radius; ++y) {
+    for (int x = -radius; x <= radius; ++x) {
+      brush.push_back({y * shape.width + x, static_cast<int>((radius - std::hypot(x, y)) * 255)});
+    }
+  }
+
+  Bitmap grown = shape;
+  for (int at = 0; at < std::ssize(shape.pixels); ++at) {
+    const std::uint32_t* p = &shape.pixels[at];
+    if (*p == 0 || (*p & p[-1] & p[1] & p[-shape.width] & p[shape.width]) == White(255)) continue;
+    // The fuller a pixel, the further out the true edge runs.
+    const int reach = static_cast<int>(*p >> 24);
+    for (const auto& [offset, depth] : brush) {
+      std::uint32_t& target = grown.pixels[at + offset];
+      target = std::max(target, White(std::clamp(depth + reach, 0, 255)));
+    }
+  }
+  return grown;
+}
+
 }  // namespace
 
 struct Typeface::Faces {
@@ -58,7 +103,6 @@ std::optional<float> Typeface::Advance(char32_t character) const {
 Typeface::Glyph Typeface::Rasterize(char32_t character, int pixelSize, int outlinePixels) const {
   TTF_Font* face = faces_->drawing.get();
   TTF_SetFontSize(face, pixelSize);
-  TTF_SetFontOutline(face, outlinePixels);
   const Surface line(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
   if (!line) return {Bitmap::Blank(1, 1), {}};
 
@@ -66,15 +110,17 @@ Typeface::Glyph Typeface::Rasterize(char32_t character, int pixelSize, int outli
   int minX = 0;
   int maxY = 0;
   TTF_GlyphMetrics32(face, character, &minX, nullptr, nullptr, &maxY, nullptr);
-  const int penX = std::max(0, -minX) + outlinePixels;
-  const int penY = std::max(TTF_FontAscent(face) - 2 * outlinePixels, maxY - 2 * outlinePixels) + outlinePixels;
+  const SDL_Point pen{std::max(0, -minX), std::max(TTF_FontAscent(face), maxY)};
 
-  // One clear pixel all round, for the filter to fade into.
-  Glyph glyph{Bitmap::Blank(line->w + 2, line->h + 2), {static_cast<float>(-penX - 1), static_cast<float>(-penY - 1)}};
-  for (int y = 0; y < line->h; ++y) {
-    for (int x = 0; x < line->w; ++x) glyph.bitmap.Row(y + 1)[x + 1] = AlphaAt(*line, x, y) * 0x01010101;
+  // Room for the outline, and one clear pixel all round for the filter to fade into.
+  const int margin = outlinePixels + 1;
+  const SDL_Rect ink = InkOf(*line);
+  Bitmap shape = Bitmap::Blank(ink.w + 2 * margin, ink.h + 2 * margin);
+  for (int y = 0; y < ink.h; ++y) {
+    for (int x = 0; x < ink.w; ++x) shape.Row(y + margin)[x + margin] = White(AlphaAt(*line, ink.x + x, ink.y + y));
   }
-  return glyph;
+  return {outlinePixels > 0 ? Grown(shape, outlinePixels) : std::move(shape),
+          {static_cast<float>(ink.x - pen.x - margin), static_cast<float>(ink.y - pen.y - margin)}};
 }
 
 }  // namespace ovlet

@@ -24,7 +24,7 @@ class Typeface final : public Font {
   ~Typeface() override;
 
   std::optional<float> Advance(char32_t character) const override;
-  /// With an outline, only the band around the character's edge.
+  /// Trimmed to its ink. With an outline, the whole shape grown by that much, to go under the plain one.
   Glyph Rasterize(char32_t character, int pixelSize, int outlinePixels) const;
 
  private:

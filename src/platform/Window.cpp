@@ -94,7 +94,9 @@ class Window::Impl {
       if (events.IsAway()) continue;
 
       const auto now = Clock::now();
-      for (nextStep = std::max(nextStep, now - LONGEST_LAG); nextStep <= now; nextStep += STEP) engine.Step();
+      for (nextStep = std::max(nextStep, now - LONGEST_LAG); nextStep <= now && !quitRequested; nextStep += STEP) {
+        engine.Step();
+      }
       engine.Draw(drawList_);
       Present();
     }
