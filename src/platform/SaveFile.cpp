@@ -125,7 +125,14 @@ class SaveFile::Database {
 
  private:
   void Verify() {
-    const Statement check = Prepare("PRAGMA quick_check(1)");
+    // SQLite would take it for empty, and write over it.
+    if (fs::file_size(file_) == 1) throw Damaged("it is a single byte");
+    // A header that names an unknown format gives a plain error, or makes the file read-only for good.
+    const int schema = sqlite3_exec(db_.get(), "SELECT 1 FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (schema == SQLITE_ERROR || sqlite3_db_readonly(db_.get(), "main")) throw Damaged("its header makes no sense");
+    Check(schema);
+
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check) || TextOf(check, 0) != "ok") throw Damaged("its pages do not fit together");
 
     const Statement columns = Prepare("SELECT group_concat(name || pk) FROM pragma_table_info('prefs')");
