@@ -92,6 +92,17 @@ void HeadlessGame::Rub(Vec2 at, double seconds, int finger) {
   Step();
 }
 
+void HeadlessGame::Drag(Vec2 from, Vec2 to, double seconds, int finger) {
+  engine.input.FingerDown(finger, from);
+  Step();
+  for (int i = 1, count = std::max(1, StepsIn(seconds)); i <= count; ++i) {
+    engine.input.FingerMove(finger, Lerp(from, to, static_cast<float>(i) / static_cast<float>(count)));
+    Step();
+  }
+  engine.input.FingerUp(finger);
+  Step(STEPS_PER_GESTURE);
+}
+
 void HeadlessGame::Press(Key key) {
   engine.input.KeyDown(key);
   Step(STEPS_PER_GESTURE);

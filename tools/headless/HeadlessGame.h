@@ -110,6 +110,8 @@ class HeadlessGame {
   void Tap(Vec2 at, int finger = 0);
   /// Back and forth around `at`, fast enough to count as rubbing, then lifts.
   void Rub(Vec2 at, double seconds, int finger = 0);
+  /// Presses, moves in a straight line, and lifts.
+  void Drag(Vec2 from, Vec2 to, double seconds, int finger = 0);
   /// Then three steps.
   void Press(Key key);
 
