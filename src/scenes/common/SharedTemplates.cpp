@@ -55,11 +55,11 @@ void RegisterPictures() {
   for (const auto& [stageId, monsters] : MonConfig::monsters()) {
     for (const MonsterPtr& normal : monsters) {
       for (const MonsterPtr& monster : {normal, normal->GetEvoMonster()}) {
-        RegisterPicture(MonsterImageManager::PathOf(monster), Format("mon_{0}", monster->monsterId), 3.9f);
+        RegisterPicture(MonsterImageManager::PathOf(monster), Format("mon_{0}", monster->monsterId()), 3.9f);
       }
     }
   }
-  for (const auto& row : ItemConf::Instance().Rows()) {
+  for (const auto& row : ItemConf::Instance().Rows) {
     if (row.Id != 0) RegisterPicture(ResLoader::ItemImagePath(row.Id), Format("item{0}", row.Id), 2.2f);
   }
 }

@@ -1,0 +1,14 @@
+#include "scenes/Screens.h"
+#include "scenes/common/TopBar.h"
+#include "engine/Resources.h"
+
+namespace ovlet {
+namespace {
+
+void BuildEggScreen(Object& screen) { AddTopBar(screen); }
+
+}  // namespace
+
+void RegisterEggScreen() { Screens::Register("OvletScene", BuildEggScreen); }
+
+}  // namespace ovlet

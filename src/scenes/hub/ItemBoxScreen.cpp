@@ -1,0 +1,14 @@
+#include "scenes/Screens.h"
+#include "scenes/common/TopBar.h"
+#include "engine/Resources.h"
+
+namespace ovlet {
+namespace {
+
+void BuildItemBoxScreen(Object& screen) { AddTopBar(screen); }
+
+}  // namespace
+
+void RegisterItemBoxScreen() { Screens::Register("ItemBoxScene", BuildItemBoxScreen); }
+
+}  // namespace ovlet

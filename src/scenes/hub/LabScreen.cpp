@@ -1,0 +1,14 @@
+#include "scenes/Screens.h"
+#include "scenes/common/TopBar.h"
+#include "engine/Resources.h"
+
+namespace ovlet {
+namespace {
+
+void BuildLabScreen(Object& screen) { AddTopBar(screen); }
+
+}  // namespace
+
+void RegisterLabScreen() { Screens::Register("LaborScene", BuildLabScreen); }
+
+}  // namespace ovlet

@@ -1,0 +1,14 @@
+#include "scenes/Screens.h"
+#include "scenes/common/TopBar.h"
+#include "engine/Resources.h"
+
+namespace ovlet {
+namespace {
+
+void BuildSmithyScreen(Object& screen) { AddTopBar(screen); }
+
+}  // namespace
+
+void RegisterSmithyScreen() { Screens::Register("SmithyScene", BuildSmithyScreen); }
+
+}  // namespace ovlet
