@@ -40,7 +40,8 @@ std::vector<std::string> ShownTexts() {
   std::vector<std::string> texts;
   CurrentWorld().ForEachShown([&](Object& object) {
     const auto* mesh = object.Find<TextMesh>();
-    if (std::string text = mesh && mesh->visible ? mesh->ShownText() : ""; !text.empty()) texts.push_back(std::move(text));
+    if (std::string text = mesh && mesh->visible ? mesh->ShownText() : ""; !text.empty())
+      texts.push_back(std::move(text));
   });
   return texts;
 }
@@ -67,7 +68,8 @@ std::vector<Control> ReachableControls() {
   std::vector<Control> controls;
   CurrentWorld().ForEachShown([&](Object& object) {
     const auto* collider = object.Find<BoxCollider>();
-    if (const auto point = collider ? PointThatPicks(*collider) : std::nullopt) controls.push_back({object.name, *point});
+    if (const auto point = collider ? PointThatPicks(*collider) : std::nullopt)
+      controls.push_back({object.name, *point});
   });
   return controls;
 }

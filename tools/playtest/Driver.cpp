@@ -45,11 +45,11 @@ void Driver::ThrowFault() const {
 
 void Driver::Run(Words words) {
   static const std::map<std::string, void (Driver::*)(Words&)> COMMANDS = {
-      {"set", &Driver::Set},       {"include", &Driver::Include}, {"start", &Driver::Start}, {"tap", &Driver::Tap},
-      {"down", &Driver::Down},     {"move", &Driver::Move},       {"up", &Driver::Up},       {"finger", &Driver::Finger},
-      {"rub", &Driver::Rub},       {"drag", &Driver::Drag},       {"key", &Driver::PressKey}, {"wait", &Driver::Wait},
-      {"await", &Driver::Await},   {"clock", &Driver::Clock},     {"dice", &Driver::Dice},   {"expect", &Driver::Expect},
-      {"look", &Driver::Look},     {"lookup", &Driver::Lookup},   {"shot", &Driver::Shot}};
+      {"set", &Driver::Set},     {"include", &Driver::Include}, {"start", &Driver::Start},  {"tap", &Driver::Tap},
+      {"down", &Driver::Down},   {"move", &Driver::Move},       {"up", &Driver::Up},        {"finger", &Driver::Finger},
+      {"rub", &Driver::Rub},     {"drag", &Driver::Drag},       {"key", &Driver::PressKey}, {"wait", &Driver::Wait},
+      {"await", &Driver::Await}, {"clock", &Driver::Clock},     {"dice", &Driver::Dice},    {"expect", &Driver::Expect},
+      {"look", &Driver::Look},   {"lookup", &Driver::Lookup},   {"shot", &Driver::Shot}};
 
   if (words.AtEnd()) return;
   const std::string name = words.Text();
@@ -169,7 +169,8 @@ void Driver::Expect(Words& words) {
 void Driver::Look(Words&) {
   fmt::print("scene {}\n", Screens::LoadedName());
   for (const std::string& text : inspect::ShownTexts()) fmt::print("text \"{}\"\n", OnOneLine(text));
-  for (const auto& [name, at] : inspect::ReachableControls()) fmt::print("control {} {:.2f} {:.2f}\n", name, at.x, at.y);
+  for (const auto& [name, at] : inspect::ReachableControls())
+    fmt::print("control {} {:.2f} {:.2f}\n", name, at.x, at.y);
 }
 
 void Driver::Lookup(Words& words) { fmt::print("{}\n", OnOneLine(pvLang::Get(words.Text()))); }

@@ -55,10 +55,13 @@ Verdict Pref(Words& words, HeadlessGame& game) {
   const PreferenceValue* stored = game.preferences.Find(key);
   const PreferenceValue actual = stored ? *stored : NumberIn(wanted) ? PreferenceValue(0) : PreferenceValue("");
 
-  const auto relates = [&](const auto& a, const auto& b) { return relation == ">=" ? a >= b : relation == "<=" ? a <= b : a == b; };
+  const auto relates = [&](const auto& a, const auto& b) {
+    return relation == ">=" ? a >= b : relation == "<=" ? a <= b : a == b;
+  };
   const bool holds = NumberIn(wanted) && NumberIn(actual) ? relates(*NumberIn(actual), *NumberIn(wanted))
                                                           : actual.index() == wanted.index() && relates(actual, wanted);
-  return {holds, fmt::format("{} {} {}", key, relation, Described(wanted)), stored ? Described(*stored) : "no such key"};
+  return {holds, fmt::format("{} {} {}", key, relation, Described(wanted)),
+          stored ? Described(*stored) : "no such key"};
 }
 
 Verdict Text(Words& words, HeadlessGame&) {
@@ -70,7 +73,8 @@ Verdict Text(Words& words, HeadlessGame&) {
 Verdict Phrase(Words& words, HeadlessGame& game) {
   const std::string key = words.Text();
   std::string pattern;
-  for (const auto& glyph : TextLayout::Of(pvLang::Get(key), {}, game.assets.font).glyphs) AppendUtf8(pattern, glyph.character);
+  for (const auto& glyph : TextLayout::Of(pvLang::Get(key), {}, game.assets.font).glyphs)
+    AppendUtf8(pattern, glyph.character);
 
   const auto fits = [&](const std::string& text) {
     std::size_t at = 0;
@@ -95,7 +99,9 @@ Verdict Reachable(Words& words, HeadlessGame&) {
   const std::string name = words.Text();
   const bool reachable = inspect::ReachablePoint(name).has_value();
   return {reachable, "reachable " + name,
-          reachable ? "it within reach" : inspect::IsShown(name) ? "it covered, disabled or out of view" : "it not shown"};
+          reachable                ? "it within reach"
+          : inspect::IsShown(name) ? "it covered, disabled or out of view"
+                                   : "it not shown"};
 }
 
 Verdict PictureShown(Words& words, HeadlessGame&) {
@@ -132,9 +138,17 @@ Verdict Quit(Words&, HeadlessGame& game) {
 }  // namespace
 
 std::optional<std::string> Judge(Words words, HeadlessGame& game) {
-  static const std::map<std::string, Verdict (*)(Words&, HeadlessGame&)> KINDS = {
-      {"scene", Scene},          {"pref", Pref},   {"text", Text},   {"phrase", Phrase}, {"shown", Shown}, {"reachable", Reachable},
-      {"picture", PictureShown}, {"sound", Sound}, {"music", Music}, {"link", Link},     {"quit", Quit}};
+  static const std::map<std::string, Verdict (*)(Words&, HeadlessGame&)> KINDS = {{"scene", Scene},
+                                                                                  {"pref", Pref},
+                                                                                  {"text", Text},
+                                                                                  {"phrase", Phrase},
+                                                                                  {"shown", Shown},
+                                                                                  {"reachable", Reachable},
+                                                                                  {"picture", PictureShown},
+                                                                                  {"sound", Sound},
+                                                                                  {"music", Music},
+                                                                                  {"link", Link},
+                                                                                  {"quit", Quit}};
 
   const bool negated = words.Take("no");
   const std::string kind = words.Text();

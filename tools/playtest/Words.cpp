@@ -27,7 +27,8 @@ std::string TakeQuoted(std::string_view& line) {
       line.remove_prefix(i + 1);
       return text;
     }
-    const bool escaped = line[i] == '\\' && i + 1 < line.size() && std::string_view("n\"\\").find(line[i + 1]) != line.npos;
+    const bool escaped =
+        line[i] == '\\' && i + 1 < line.size() && std::string_view("n\"\\").find(line[i + 1]) != line.npos;
     i += escaped;
     text += escaped && line[i] == 'n' ? '\n' : line[i];
   }
@@ -65,7 +66,8 @@ std::string Words::Text() {
 double Words::Number() {
   const std::string text = Text();
   const auto number = Parse<double>(text);
-  if (!number || !std::isfinite(*number)) throw std::runtime_error(fmt::format("expected a number, found \"{}\"", text));
+  if (!number || !std::isfinite(*number))
+    throw std::runtime_error(fmt::format("expected a number, found \"{}\"", text));
   return *number;
 }
 

@@ -4,9 +4,6 @@
 
 namespace ovlet {
 
-void MapScene::LoadScene() {
-  
-  Screens::Load("MapScene");
-}
+void MapScene::LoadScene() { Screens::Load("MapScene"); }
 
 }  // namespace ovlet

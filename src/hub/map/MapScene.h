@@ -7,7 +7,6 @@ namespace ovlet {
 class MapScene : public Component {
  public:
   static void LoadScene();
-
 };
 
 }  // namespace ovlet

@@ -1,16 +1,23 @@
 #include "scenes/common/Effects.h"
 
-#include "uikit/pvAnimFloating.h"
+#include "uikit/pvAnimMove.h"
 #include "uikit/pvAnimRotate.h"
 
 namespace ovlet {
 namespace {
 
-const std::vector<Color> PARTY_COLORS = {theme::PINK, theme::AMBER, theme::GREEN, theme::SKY, theme::VIOLET, theme::GOLD};
+const std::vector<Color> PARTY_COLORS = {theme::PINK, theme::AMBER,  theme::GREEN,
+                                         theme::SKY,  theme::VIOLET, theme::GOLD};
 
 Emission Ring(float width, Color color, float duration) {
-  return {.sprites = {"fx_ring"}, .colors = {color}, .burst = 1, .duration = duration, .life = {duration * 0.55f},
-          .size = {width / 4}, .growth = 4, .fadeOut = 0.7f};
+  return {.sprites = {"fx_ring"},
+          .colors = {color},
+          .burst = 1,
+          .duration = duration,
+          .life = {duration * 0.55f},
+          .size = {width / 4},
+          .growth = 4,
+          .fadeOut = 0.7f};
 }
 
 LabelOptions LabelOf(const RisingTextOptions& options) {
@@ -34,49 +41,125 @@ TextMesh& AddRisingLabel(Object& object, std::string name, const RisingTextOptio
 namespace fx {
 
 Effect Sparks(Color color) {
-  return {{.sprites = {"fx_spark"}, .colors = {Color::White(), color}, .burst = 6, .duration = 0.35f,
-           .life = {0.22f, 0.35f}, .size = {0.3f, 0.6f}, .growth = 0.3f, .speed = {2.5f, 5.5f}, .drag = 5}};
+  return {{.sprites = {"fx_spark"},
+           .colors = {Color::White(), color},
+           .burst = 6,
+           .duration = 0.35f,
+           .life = {0.22f, 0.35f},
+           .size = {0.3f, 0.6f},
+           .growth = 0.3f,
+           .speed = {2.5f, 5.5f},
+           .drag = 5}};
 }
 
 Effect StarBurst(float scale) {
-  return {{.sprites = {"fx_star", "fx_spark"}, .colors = {Color::White(), theme::GOLD, theme::AMBER},
-           .burst = static_cast<int>(14 * scale), .duration = 0.7f, .life = {0.4f, 0.7f}, .size = {0.28f, 0.56f},
-           .growth = 0.4f, .speed = {3 * scale, 7 * scale}, .gravity = 3, .drag = 4, .spin = {-240, 240}},
+  return {{.sprites = {"fx_star", "fx_spark"},
+           .colors = {Color::White(), theme::GOLD, theme::AMBER},
+           .burst = static_cast<int>(14 * scale),
+           .duration = 0.7f,
+           .life = {0.4f, 0.7f},
+           .size = {0.28f, 0.56f},
+           .growth = 0.4f,
+           .speed = {3 * scale, 7 * scale},
+           .gravity = 3,
+           .drag = 4,
+           .spin = {-240, 240}},
           Ring(2.2f * scale, Color::White(), 0.6f)};
 }
 
 Effect Confetti() {
-  return {{.sprites = {"fx_confetti", "fx_confetti", "fx_star"}, .colors = PARTY_COLORS, .burst = 70, .duration = 2.4f,
-           .area = {1.5f, 0.4f}, .life = {1.5f, 2.4f}, .size = {0.2f, 0.36f}, .speed = {5, 15}, .direction = {35, 145},
-           .gravity = 7, .drag = 2.6f, .spin = {-420, 420}, .fadeOut = 0.25f}};
+  return {{.sprites = {"fx_confetti", "fx_confetti", "fx_star"},
+           .colors = PARTY_COLORS,
+           .burst = 70,
+           .duration = 2.4f,
+           .area = {1.5f, 0.4f},
+           .life = {1.5f, 2.4f},
+           .size = {0.2f, 0.36f},
+           .speed = {5, 15},
+           .direction = {35, 145},
+           .gravity = 7,
+           .drag = 2.6f,
+           .spin = {-420, 420},
+           .fadeOut = 0.25f}};
 }
 
 Effect CoinBurst() {
-  return {{.sprites = {"icon_gold"}, .burst = 5, .duration = 0.5f, .life = {0.35f, 0.5f}, .size = {0.26f, 0.4f},
-           .speed = {3, 5.5f}, .direction = {45, 135}, .gravity = 16, .spin = {-300, 300}, .fadeOut = 0.3f},
+  return {{.sprites = {"icon_gold"},
+           .burst = 5,
+           .duration = 0.5f,
+           .life = {0.35f, 0.5f},
+           .size = {0.26f, 0.4f},
+           .speed = {3, 5.5f},
+           .direction = {45, 135},
+           .gravity = 16,
+           .spin = {-300, 300},
+           .fadeOut = 0.3f},
           Sparks().front()};
 }
 
 Effect Explosion(float scale) {
-  return {{.sprites = {"fx_puff"}, .colors = {Color::Hex(0xd9cfc7), Color::Hex(0x9a8a84)}, .burst = 7, .duration = 0.7f,
-           .life = {0.45f, 0.7f}, .size = {0.6f * scale, 0.9f * scale}, .growth = 1.6f, .speed = {2 * scale, 4 * scale},
-           .gravity = -2, .drag = 4, .spin = {-60, 60}, .fadeOut = 0.6f},
-          {.sprites = {"fx_blast"}, .burst = 1, .life = {0.28f}, .size = {1.3f * scale}, .growth = 2, .spin = {-40, 40}},
-          {.sprites = {"fx_spark"}, .colors = {theme::GOLD, theme::AMBER, theme::CORAL}, .burst = 10, .life = {0.3f, 0.5f},
-           .size = {0.25f, 0.5f}, .growth = 0.3f, .speed = {5 * scale, 9 * scale}, .gravity = 8, .drag = 3}};
+  return {
+      {.sprites = {"fx_puff"},
+       .colors = {Color::Hex(0xd9cfc7), Color::Hex(0x9a8a84)},
+       .burst = 7,
+       .duration = 0.7f,
+       .life = {0.45f, 0.7f},
+       .size = {0.6f * scale, 0.9f * scale},
+       .growth = 1.6f,
+       .speed = {2 * scale, 4 * scale},
+       .gravity = -2,
+       .drag = 4,
+       .spin = {-60, 60},
+       .fadeOut = 0.6f},
+      {.sprites = {"fx_blast"}, .burst = 1, .life = {0.28f}, .size = {1.3f * scale}, .growth = 2, .spin = {-40, 40}},
+      {.sprites = {"fx_spark"},
+       .colors = {theme::GOLD, theme::AMBER, theme::CORAL},
+       .burst = 10,
+       .life = {0.3f, 0.5f},
+       .size = {0.25f, 0.5f},
+       .growth = 0.3f,
+       .speed = {5 * scale, 9 * scale},
+       .gravity = 8,
+       .drag = 3}};
 }
 
 Effect Twinkle(Vec2 area, std::vector<Color> colors) {
-  return {{.sprites = {"fx_spark"}, .colors = std::move(colors), .burst = 2, .rate = 2 + area.x * area.y * 0.45f,
-           .loop = true, .area = area, .life = {0.7f, 1.3f}, .size = {0.2f, 0.5f}, .speed = {0.1f, 0.4f},
-           .direction = {60, 120}, .fadeIn = 0.35f, .fadeOut = 0.5f}};
+  return {{.sprites = {"fx_spark"},
+           .colors = std::move(colors),
+           .burst = 2,
+           .rate = 2 + area.x * area.y * 0.45f,
+           .loop = true,
+           .area = area,
+           .life = {0.7f, 1.3f},
+           .size = {0.2f, 0.5f},
+           .speed = {0.1f, 0.4f},
+           .direction = {60, 120},
+           .fadeIn = 0.35f,
+           .fadeOut = 0.5f}};
 }
 
 Effect Aura(Color color) {
-  return {{.sprites = {"fx_glow"}, .colors = {color.WithAlpha(0.55f)}, .burst = 1, .rate = 3, .loop = true, .life = {0.9f},
-           .size = {3.5f}, .growth = 2, .fadeIn = 0.3f, .fadeOut = 0.6f, .additive = true},
-          {.sprites = {"fx_spark", "fx_dot"}, .colors = {Color::White(), color}, .rate = 34, .loop = true, .area = {1, 1},
-           .life = {0.7f, 1.1f}, .size = {0.16f, 0.44f}, .growth = 0.4f, .speed = {2.5f, 4.5f}, .fadeIn = 0.2f}};
+  return {{.sprites = {"fx_glow"},
+           .colors = {color.WithAlpha(0.55f)},
+           .burst = 1,
+           .rate = 3,
+           .loop = true,
+           .life = {0.9f},
+           .size = {3.5f},
+           .growth = 2,
+           .fadeIn = 0.3f,
+           .fadeOut = 0.6f,
+           .additive = true},
+          {.sprites = {"fx_spark", "fx_dot"},
+           .colors = {Color::White(), color},
+           .rate = 34,
+           .loop = true,
+           .area = {1, 1},
+           .life = {0.7f, 1.1f},
+           .size = {0.16f, 0.44f},
+           .growth = 0.4f,
+           .speed = {2.5f, 4.5f},
+           .fadeIn = 0.2f}};
 }
 
 }  // namespace fx
@@ -115,11 +198,13 @@ TrailRenderer& MakeRubTrail(Object& object) {
 }
 
 void MakeBob(Object& object, float height) {
-  constexpr float TICKS_EACH_WAY = 9;
-  auto& bob = object.Add<pvAnimFloating>();
-  bob.floatingHeight = height;
-  bob.floatingSpeed = height / TICKS_EACH_WAY;
-  bob.floatingOnEnable = true;
+  auto& bob = object.Add<pvAnimMove>();
+  bob.localMoveFrom = object.LocalPosition();
+  bob.localMoveTo = object.LocalPosition() + Vec3{0, height};
+  bob.moveTime = 0.7f;
+  bob.easeType = Ease::InOutSine;
+  bob.loopType = Loop::PingPong;
+  bob.playOnEnable = true;
 }
 
 pvFlyToast& MakeFlyToast(Object& object, const RisingTextOptions& options) {
@@ -143,8 +228,8 @@ pvFlyingToast& MakeFlyingToast(Object& object, const RisingTextOptions& options)
 TextFlyEffect& MakeTextFly(Object& object, const RisingTextOptions& options) {
   MakeLabel(object, LabelOf(options));
   auto& effect = object.Add<TextFlyEffect>();
-  effect.Setfly_height_(options.height);
-  effect.Setfly_sec_(options.seconds);
+  effect.Set_fly_height_(options.height);
+  effect.Set_fly_sec_(options.seconds);
   return effect;
 }
 

@@ -43,8 +43,8 @@ Template<ParticleSystem> EffectTemplate(std::string name, Effect effect, Layer l
 Sprite& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Color color = theme::GOLD);
 /// The streak that follows a rubbing finger.
 TrailRenderer& MakeRubTrail(Object& object);
-/// Lets an object bob up and down while it is shown.
-void MakeBob(Object& object, float height = 0.06f);
+/// Lets an object bob above the place it has now. Nothing else may move it.
+void MakeBob(Object& object, float height = 0.1f);
 
 struct RisingTextOptions {
   theme::TextStyle style = theme::Score;

@@ -37,7 +37,8 @@ pvTutorialMentBox& MakeMentBox(Object& object) {
   TextMesh& message = AddLabel(box, "msgTxt", {.at = {0.95f, 0.14f}, .box = {4.5f, 1.45f}, .align = Align::Left});
   mentBox.msgTypewriter = message.Owner().Add<pvTypewriter>();
   mentBox.msgTypewriter->msgTxt = message;
-  mentBox.msgArrow = AddPicture(box, "msgArrow", {.sprite = "icon_arrow_down", .fit = 0.4f}).Owner();
+  mentBox.msgArrow =
+      AddPicture(box, "msgArrow", {.sprite = "icon_arrow_down", .fit = 0.44f, .color = theme::AMBER}).Owner();
   return mentBox;
 }
 

@@ -14,7 +14,8 @@ namespace ovlet {
 namespace {
 
 void BuildSharedDialog(Object& object, bool offersNo) {
-  const WindowParts window = AddWindow(object, "rootWindow", {.size = {6.3f, 4.5f}, .blankTitle = true, .z = depth::SHARED_DIALOG});
+  const WindowParts window =
+      AddWindow(object, "rootWindow", {.size = {6.3f, 4.5f}, .blankTitle = true, .z = depth::SHARED_DIALOG});
   pvDialog& dialog = MakeDialog(object, window);
   dialog.msgTxt = AddLabel(window.box, "msgTxt", {.at = {0, 0.42f}, .box = {5.3f, 2.2f}, .size = 0.34f});
   if (offersNo) dialog.noBtn = window.AddNoButton("noBtn");
@@ -24,7 +25,11 @@ void BuildSharedDialog(Object& object, bool offersNo) {
 void BuildToast(Object& object) {
   object.SetLayer(Layer::Dialog);
   auto& toast = object.Add<pvToast>();
-  Object& root = AddPicture(object, "rootWindow", {.sprite = "pill", .at = {0, -3.2f, depth::TOAST}, .size = Vec2{6.7f, 1.1f}, .color = Color::Hex(0x5a4038)}).Owner();
+  Object& root =
+      AddPicture(
+          object, "rootWindow",
+          {.sprite = "pill", .at = {0, -3.2f, depth::TOAST}, .size = Vec2{6.7f, 1.1f}, .color = Color::Hex(0x5a4038)})
+          .Owner();
   toast.rootWindow = root;
   toast.msgTxt = AddLabel(root, "msgTxt", {.box = {6.2f, 0.86f}, .style = theme::OnPlate});
   toast.customShowTime = 2;
@@ -75,10 +80,10 @@ pvDialog& MakeDialog(Object& object, const WindowParts& window) {
 }
 
 void RegisterSharedTemplates() {
-  Resources::Register("Default pvUI/Default YN Dialog", [](Object& object) { BuildSharedDialog(object, true); });
-  Resources::Register("Default pvUI/Default OK Dialog", [](Object& object) { BuildSharedDialog(object, false); });
-  Resources::Register("Default pvUI/Default pvToast", BuildToast);
-  Resources::Register("pvTouchBarrier", [](Object& object) {
+  Resources::Register(pvDialog::YES_NO_DIALOG_PATH, [](Object& object) { BuildSharedDialog(object, true); });
+  Resources::Register(pvDialog::OK_DIALOG_PATH, [](Object& object) { BuildSharedDialog(object, false); });
+  Resources::Register(pvToast::TOAST_PATH, BuildToast);
+  Resources::Register(pvTouchBarrier::RES_NAME, [](Object& object) {
     AddShield(object, "surface");
     object.Add<pvTouchBarrier>();
   });

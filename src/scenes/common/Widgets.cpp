@@ -4,7 +4,7 @@
 
 #include "engine/Camera.h"
 #include "text/pvLang.h"
-#include "uikit/pvAnimScaleTween.h"
+#include "uikit/PopUp.h"
 #include "uikit/pvProgressBar.h"
 
 namespace ovlet {
@@ -83,8 +83,9 @@ TextMesh& AddAmount(Object& parent, std::string name, const AmountOptions& optio
   const float half = options.width / 2;
 
   Object& whole = parent.AddChild(name + "Field", options.at);
-  AddPicture(whole, "ground",
-             {.sprite = options.dark ? "plate" : "well", .at = {ICON / 6, 0}, .size = Vec2{options.width - ICON / 3, HEIGHT}});
+  AddPicture(
+      whole, "ground",
+      {.sprite = options.dark ? "plate" : "well", .at = {ICON / 6, 0}, .size = Vec2{options.width - ICON / 3, HEIGHT}});
   AddPicture(whole, "icon", {.sprite = options.icon, .at = {-half + ICON / 2, 0}, .fit = ICON});
   return AddLabel(whole, std::move(name),
                   {.at = {(ICON - END_MARGIN) / 2, 0},
@@ -96,17 +97,21 @@ TextMesh& AddAmount(Object& parent, std::string name, const AmountOptions& optio
 }
 
 pvButton& MakeButton(Object& object, Vec2 touchSize) {
-  object.Add<BoxCollider>(Vec2{std::max(touchSize.x, theme::LEAST_TOUCH_SIZE), std::max(touchSize.y, theme::LEAST_TOUCH_SIZE)});
+  object.Add<BoxCollider>(
+      Vec2{std::max(touchSize.x, theme::LEAST_TOUCH_SIZE), std::max(touchSize.y, theme::LEAST_TOUCH_SIZE)});
   object.Add<UIItem>();
   return object.Add<pvButton>();
 }
 
 pvButton& AddButton(Object& parent, std::string name, const ButtonOptions& options) {
-  Object& object = AddPicture(parent, std::move(name), {.sprite = options.style.face, .at = options.at, .size = options.size}).Owner();
+  Object& object =
+      AddPicture(parent, std::move(name), {.sprite = options.style.face, .at = options.at, .size = options.size})
+          .Owner();
   constexpr float MARGIN = 0.2f;
   const float icon = options.icon.empty() ? 0 : std::min(0.72f, options.size.y - 0.3f);
   if (icon > 0) {
-    AddPicture(object, "icon", {.sprite = options.icon, .at = {(icon - options.size.x) / 2 + MARGIN, FACE_RISE}, .fit = icon});
+    AddPicture(object, "icon",
+               {.sprite = options.icon, .at = {(icon - options.size.x) / 2 + MARGIN, FACE_RISE}, .fit = icon});
   }
   TextMesh& label = AddLabel(object, "buttonName",
                              {.at = {icon / 2, FACE_RISE},
@@ -121,18 +126,23 @@ pvButton& AddButton(Object& parent, std::string name, const ButtonOptions& optio
 
 pvButton& AddRoundButton(Object& parent, std::string name, const RoundButtonOptions& options) {
   const float diameter = options.diameter;
-  Object& object = AddPicture(parent, std::move(name), {.sprite = options.style.roundFace, .at = options.at, .fit = diameter * 1.07f}).Owner();
+  Object& object = AddPicture(parent, std::move(name),
+                              {.sprite = options.style.roundFace, .at = options.at, .fit = diameter * 1.07f})
+                       .Owner();
   AddPicture(object, "icon", {.sprite = options.icon, .at = {0, diameter * 0.035f}, .fit = diameter * 0.68f});
   pvButton& button = MakeButton(object, {diameter, diameter * 1.07f});
   if (!options.key.empty()) {
-    button.buttonName = AddLabel(object, "buttonName",
-                                 {.at = {0, -diameter * 0.55f}, .box = {diameter + 0.3f, 0.26f}, .key = options.key, .style = theme::Caption});
+    button.buttonName = AddLabel(
+        object, "buttonName",
+        {.at = {0, -diameter * 0.55f}, .box = {diameter + 0.3f, 0.26f}, .key = options.key, .style = theme::Caption});
   }
   return button;
 }
 
 Object& AddShield(Object& parent, std::string name, float z, Color color) {
-  Object& shield = AddPicture(parent, std::move(name), {.sprite = "white", .at = {0, 0, z}, .size = WHOLE_SCREEN, .color = color}).Owner();
+  Object& shield =
+      AddPicture(parent, std::move(name), {.sprite = "white", .at = {0, 0, z}, .size = WHOLE_SCREEN, .color = color})
+          .Owner();
   shield.Add<BoxCollider>(WHOLE_SCREEN);
   return shield;
 }
@@ -147,7 +157,8 @@ pvButton& AddScreenButton(Object& parent, std::string name, float z, Color color
 
 TextMesh& AddSign(Object& parent, std::string name, Vec3 at, float width, std::string_view key) {
   Object& sign = AddPicture(parent, "sign", {.sprite = "sign", .at = at, .size = Vec2{width, 0.92f}}).Owner();
-  return AddLabel(sign, std::move(name), {.at = {0, FACE_RISE}, .box = {width - 0.8f, 0.46f}, .key = key, .style = theme::Title});
+  return AddLabel(sign, std::move(name),
+                  {.at = {0, FACE_RISE}, .box = {width - 0.8f, 0.46f}, .key = key, .style = theme::Title});
 }
 
 WindowParts AddWindow(Object& parent, std::string name, const WindowOptions& options) {
@@ -156,27 +167,23 @@ WindowParts AddWindow(Object& parent, std::string name, const WindowOptions& opt
   root.Hide();
   pvButton& blackScreen = AddScreenButton(root, "blackScreen", 0, theme::DUSK);
 
-  Object& box = AddPicture(root, "box", {.sprite = "panel", .at = Vec3(options.at, -0.01f), .size = options.size}).Owner();
+  Object& box =
+      AddPicture(root, "box", {.sprite = "panel", .at = Vec3(options.at, -0.01f), .size = options.size}).Owner();
   box.Add<BoxCollider>(options.size);
-  if (options.popsUp) {
-    auto& pop = box.Add<pvAnimScaleTween>();
-    box.SetScale(0.9f);
-    pop.scaleFrom = {0.9f, 0.9f};
-    pop.scaleTo = {1, 1};
-    pop.tweenTime = 0.16f;
-    pop.easeType = Ease::OutBack;
-  }
+  if (options.popsUp) box.Add<PopUp>();
 
   TextMesh* title = nullptr;
   if (options.blankTitle || !options.title.empty()) {
-    title = &AddSign(box, "title", {0, options.size.y / 2 - 0.12f}, std::min(4.8f, options.size.x - 1.5f), options.title);
+    title =
+        &AddSign(box, "title", {0, options.size.y / 2 - 0.12f}, std::min(4.8f, options.size.x - 1.5f), options.title);
   }
   return {root, box, blackScreen, title, options.size};
 }
 
 pvButton& WindowParts::AddCloseButton(std::string name) const {
-  return AddRoundButton(box, std::move(name),
-                        {.at = Vec3(size / 2 - Vec2{0.24f, 0.2f}), .icon = "icon_close", .diameter = 0.8f, .style = theme::Cancel});
+  return AddRoundButton(
+      box, std::move(name),
+      {.at = Vec3(size / 2 - Vec2{0.24f, 0.2f}), .icon = "icon_close", .diameter = 0.8f, .style = theme::Cancel});
 }
 
 pvButton& WindowParts::AddOkButton(std::string name, std::string_view key) const {
@@ -192,7 +199,8 @@ pvButton& WindowParts::AddYesButton(std::string name, std::string_view key) cons
 }
 
 Object& AddBubble(Object& parent, std::string name, const BubbleOptions& options) {
-  Object& bubble = AddPicture(parent, std::move(name), {.sprite = "bubble", .at = options.at, .size = options.size}).Owner();
+  Object& bubble =
+      AddPicture(parent, std::move(name), {.sprite = "bubble", .at = options.at, .size = options.size}).Owner();
   if (options.tail == Tail::None) return bubble;
 
   constexpr float TAIL_OUT = 0.065f;
@@ -238,7 +246,12 @@ ScrollArea& AddScrollArea(Object& parent, std::string name, Vec3 at, Vec2 size) 
   object.Add<BoxCollider>(size);
   auto& area = object.Add<ScrollArea>();
   area.content = object.AddChild("content");
-  area.marker = AddPicture(object, "marker", {.sprite = "plate", .at = {size.x / 2 - 0.06f, 0}, .size = Vec2{0.1f, 1.0f}, .color = Color::White().WithAlpha(0.5f)}).Owner();
+  area.marker = AddPicture(object, "marker",
+                           {.sprite = "plate",
+                            .at = {size.x / 2 - 0.06f, 0},
+                            .size = Vec2{0.1f, 1.0f},
+                            .color = Color::White().WithAlpha(0.5f)})
+                    .Owner();
   return area;
 }
 

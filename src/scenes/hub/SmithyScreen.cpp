@@ -1,6 +1,6 @@
+#include "engine/Resources.h"
 #include "scenes/Screens.h"
 #include "scenes/common/TopBar.h"
-#include "engine/Resources.h"
 
 namespace ovlet {
 namespace {
