@@ -31,6 +31,13 @@ int Halvings(const PictureDraw& draw, const Letterbox& view) {
   return halvings;
 }
 
+/// A backdrop shown at its own size goes onto whole pixels, where it is sharp and quick to paint.
+Affine SnappedIfOwnSize(const Affine& placed, Vec2 size) {
+  const bool ownSize = (placed.axisX - Vec2{size.x, 0}).Length() <= 1 && (placed.axisY - Vec2{0, size.y}).Length() <= 1;
+  return ownSize ? Affine{{std::round(placed.origin.x), std::round(placed.origin.y)}, {size.x, 0}, {0, size.y}}
+                 : placed;
+}
+
 }  // namespace
 
 Letterbox::Letterbox(int width, int height) {
@@ -70,8 +77,9 @@ void FrameRenderer::Paint(const PictureDraw& draw, const Letterbox& view, Color 
   const Affine flipped{{0, 1}, {1, 0}, {0, -1}};
   const Vec2 size(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));
   const Bounds part = (Affine::Onto({{}, size}) * flipped).Box(draw.part);
-  painter_.Paint(
-      {bitmap, part, view.worldToPixels * draw.placement * flipped, Premultiplied(color, draw.additive), clip});
+  Affine placement = view.worldToPixels * draw.placement * flipped;
+  if (bitmap.opaque && part.Size() == size) placement = SnappedIfOwnSize(placement, size);
+  painter_.Paint({bitmap, part, placement, Premultiplied(color, draw.additive), clip});
 }
 
 void FrameRenderer::Paint(const GlyphDraw& draw, const Letterbox& view, Color color, const PixelBox& clip) {

@@ -98,15 +98,6 @@ void Blend(const std::uint32_t* source, Color tint, std::span<std::uint32_t> tar
   }
 }
 
-/// A backdrop shown at its own size goes onto whole pixels, so that it is copied rather than filtered.
-Affine SnappedIfBackdrop(const Stroke& stroke) {
-  const Vec2 size(static_cast<float>(stroke.bitmap.width), static_cast<float>(stroke.bitmap.height));
-  const Affine& placed = stroke.placement;
-  const bool ownSize = (placed.axisX - Vec2{size.x, 0}).Length() <= 1 && (placed.axisY - Vec2{0, size.y}).Length() <= 1;
-  if (!stroke.bitmap.opaque || !ownSize || stroke.part.Size() != size) return placed;
-  return {{std::round(placed.origin.x), std::round(placed.origin.y)}, {size.x, 0}, {0, size.y}};
-}
-
 }  // namespace
 
 void SoftwarePainter::Begin(int width, int height) {
@@ -118,7 +109,7 @@ void SoftwarePainter::Begin(int width, int height) {
 }
 
 void SoftwarePainter::Paint(const Stroke& stroke) {
-  const Affine placement = SnappedIfBackdrop(stroke);
+  const Affine& placement = stroke.placement;
   const Bounds covered = placement.Box({{0, 0}, {1, 1}});
   constexpr float THINNEST = 0.01f;
   if (!(covered.Size().x > THINNEST && covered.Size().y > THINNEST)) return;
