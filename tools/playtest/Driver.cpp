@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "headless/Inspector.h"
 #include "playtest/Expectations.h"
+#include "playtest/Monkey.h"
 #include "scenes/Game.h"
 #include "text/pvLang.h"
 
@@ -45,11 +46,13 @@ void Driver::ThrowFault() const {
 
 void Driver::Run(Words words) {
   static const std::map<std::string, void (Driver::*)(Words&)> COMMANDS = {
-      {"set", &Driver::Set},     {"include", &Driver::Include}, {"start", &Driver::Start},  {"tap", &Driver::Tap},
-      {"down", &Driver::Down},   {"move", &Driver::Move},       {"up", &Driver::Up},        {"finger", &Driver::Finger},
-      {"rub", &Driver::Rub},     {"drag", &Driver::Drag},       {"key", &Driver::PressKey}, {"wait", &Driver::Wait},
-      {"await", &Driver::Await}, {"clock", &Driver::Clock},     {"dice", &Driver::Dice},    {"expect", &Driver::Expect},
-      {"look", &Driver::Look},   {"lookup", &Driver::Lookup},   {"shot", &Driver::Shot}};
+      {"set", &Driver::Set},       {"include", &Driver::Include},  {"start", &Driver::Start},
+      {"tap", &Driver::Tap},       {"down", &Driver::Down},        {"move", &Driver::Move},
+      {"up", &Driver::Up},         {"finger", &Driver::Finger},    {"rub", &Driver::Rub},
+      {"drag", &Driver::Drag},     {"key", &Driver::PressKey},     {"wait", &Driver::Wait},
+      {"await", &Driver::Await},   {"clock", &Driver::Clock},      {"dice", &Driver::Dice},
+      {"expect", &Driver::Expect}, {"look", &Driver::Look},        {"lookup", &Driver::Lookup},
+      {"shot", &Driver::Shot},     {"monkey", &Driver::RunMonkey}, {"findmap", &Driver::FindMap}};
 
   if (words.AtEnd()) return;
   const std::string name = words.Text();
@@ -174,6 +177,10 @@ void Driver::Look(Words&) {
 }
 
 void Driver::Lookup(Words& words) { fmt::print("{}\n", OnOneLine(pvLang::Get(words.Text()))); }
+
+void Driver::RunMonkey(Words& words) { Monkey(Playing(), game_->dice.NextBits()).Play(words.Integer()); }
+
+void Driver::FindMap(Words&) { Monkey(Playing(), game_->dice.NextBits()).FindMap(); }
 
 void Driver::Shot(Words& words) {
   const std::string file = words.Text();

@@ -51,6 +51,8 @@ class Driver {
   void Look(Words& words);
   void Lookup(Words& words);
   void Shot(Words& words);
+  void RunMonkey(Words& words);
+  void FindMap(Words& words);
 
   /// The game, which must have been started and not have quit.
   HeadlessGame& Playing();
