@@ -162,7 +162,7 @@ void AddGiftBoxGame(Object& screen, Object& gameUiRoot) {
   object.Add<pvBoxColliderTouchManager>();
   auto& rub = object.Add<pvBoxColliderRubManager>();
   rub.minRubSec = 0.03f;
-  rub.minRubDistance = 1;
+  rub.minRubDistance = 2.7f;
 
   // Sized for a finger that rubs without a pause.
   AddToastQueue(object, GiftOvletManager::TOUCH_POWER_TOAST, 20, {.height = 2, .seconds = 0.5f});
@@ -184,7 +184,8 @@ void AddGiftBoxGame(Object& screen, Object& gameUiRoot) {
         object.AddChild(Indexed("giftActivatePositionMarks", i), Vec3(GIFT_PLACES[i])));
   }
 
-  Object& hint = AddBubble(gameUiRoot, "unknownHPIndicator", {.at = {0, 3.3f}, .size = {4.9f, 0.84f}, .tail = Tail::Up});
+  Object& hint =
+      AddBubble(gameUiRoot, "unknownHPIndicator", {.at = {0, 3.3f}, .size = {4.9f, 0.84f}, .tail = Tail::Up});
   manager.unknownHPIndicator = hint;
   manager.unknownHPIndicator_Text = AddLabel(hint, "unknownHPIndicator_Text", {.at = {0, 0.03f}, .box = {4.4f, 0.4f}});
 }
