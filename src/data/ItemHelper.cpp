@@ -45,4 +45,11 @@ std::optional<Item> ItemHelper::GetItemInSlot(int slotId) {
   return item;
 }
 
+float ItemHelper::EquippedAbility(ItemConf::rowIds rowId) {
+  const Item item = Item::GetItem(rowId);
+  if (!item.IsEquipped()) return 0;
+  const float best = item.BaseAbility() + item.EnchantAbility() * static_cast<float>(item.MaxEnchantLevel());
+  return std::clamp(item.CurrAbility(), item.BaseAbility(), best);
+}
+
 }  // namespace ovlet

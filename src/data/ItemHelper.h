@@ -18,6 +18,8 @@ struct ItemHelper {
   static std::vector<Item> GetEquippedItems();
   /// None for an empty slot, and for an id that the catalogue lacks, which is logged.
   static std::optional<Item> GetItemInSlot(int slotId);
+  /// 0 unless the item is equipped. It stays within what enchanting can reach, whatever level the save claims.
+  static float EquippedAbility(ItemConf::rowIds rowId);
 };
 
 }  // namespace ovlet

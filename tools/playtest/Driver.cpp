@@ -8,6 +8,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "headless/Chase.h"
 #include "headless/Inspector.h"
 #include "playtest/Expectations.h"
 #include "playtest/Monkey.h"
@@ -52,7 +53,8 @@ void Driver::Run(Words words) {
       {"drag", &Driver::Drag},     {"key", &Driver::PressKey},     {"wait", &Driver::Wait},
       {"await", &Driver::Await},   {"clock", &Driver::Clock},      {"dice", &Driver::Dice},
       {"expect", &Driver::Expect}, {"look", &Driver::Look},        {"lookup", &Driver::Lookup},
-      {"shot", &Driver::Shot},     {"monkey", &Driver::RunMonkey}, {"findmap", &Driver::FindMap}};
+      {"shot", &Driver::Shot},     {"monkey", &Driver::RunMonkey}, {"findmap", &Driver::FindMap},
+      {"chase", &Driver::Chase}};
 
   if (words.AtEnd()) return;
   const std::string name = words.Text();
@@ -138,6 +140,11 @@ void Driver::Drag(Words& words) {
   const Vec2 from = TakeTarget(words);
   const Vec2 to = words.Point();
   Playing().Drag(from, to, words.Number(), finger_);
+}
+
+void Driver::Chase(Words& words) {
+  const std::string name = words.Text();
+  ovlet::Chase(Playing(), name, words.Number(), finger_);
 }
 
 void Driver::PressKey(Words& words) {

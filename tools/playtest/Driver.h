@@ -42,6 +42,7 @@ class Driver {
   void Finger(Words& words);
   void Rub(Words& words);
   void Drag(Words& words);
+  void Chase(Words& words);
   void PressKey(Words& words);
   void Wait(Words& words);
   void Await(Words& words);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "side_games/FallingPiece.h"
+
+namespace ovlet::BombGoldGame {
+
+/// A coin, a gift or a bomb of the bomb game. It is shown only while it falls.
+class DropItem : public FallingPiece {
+ public:
+  static constexpr float BOMB_SPEED = 0.3f;
+
+  static std::string TemplatePath(int dropItemId) { return "BombGoldGame/DropItem" + std::to_string(dropItemId); }
+  static DropItem& InstantiateDropItem(int dropItemId);
+
+  int ItemId = 0;
+  /// It has reached the bottom uncaught.
+  Event<DropItem&> OnDropSuccessEvent;
+
+  bool IsActive() const { return Owner().IsActive(); }
+  void Show() { Owner().Show(); }
+  void Hide() { Owner().Hide(); }
+
+  void Drop();
+  /// Stops it, and puts it back at standby, hidden.
+  void Withdraw();
+
+ private:
+  void OnDropSuccess();
+};
+
+}  // namespace ovlet::BombGoldGame
