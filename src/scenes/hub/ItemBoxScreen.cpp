@@ -1,11 +1,93 @@
-#include "engine/Resources.h"
+#include "hub/item_box/ItemBoxDisplay.h"
+#include "hub/item_box/ItemBoxScene.h"
+#include "hub/item_box/ItemSlotUnlockDialog.h"
 #include "scenes/Screens.h"
+#include "scenes/common/Effects.h"
 #include "scenes/common/TopBar.h"
+#include "scenes/hub/ItemWidgets.h"
 
 namespace ovlet {
 namespace {
 
-void BuildItemBoxScreen(Object& screen) { AddTopBar(screen); }
+void AddSelectedItem(ItemBoxDisplay& display) {
+  Object& card = AddItemCard(display.Owner());
+  display.noSelectionRoot = AddPickHint(card, "noSelectionRoot", "NO_SEL_ITEM_MSG", 0.38f);
+
+  Object& view = card.AddChild("selectedItemViewRoot");
+  display.selectedItemViewRoot = view;
+  display.selItemSlot = AddItemSlot(view, "selItemSlot", {.at = CARD_TILE, .clickable = false});
+  display.selItemName = AddCardName(view, "selItemName");
+  display.selItemDesc = AddCardDescription(view, "selItemDesc");
+
+  constexpr Vec2 BUTTON{3.15f, CARD_BUTTON_HEIGHT};
+  constexpr Vec3 LEFT{-1.66f, CARD_FOOT};
+  constexpr Vec3 RIGHT{1.66f, CARD_FOOT};
+  display.smithyBtn = AddButton(
+      card, "smithyBtn", {.at = LEFT, .size = BUTTON, .key = "SMITHY", .icon = "icon_smithy", .style = theme::Aside});
+  display.equipBtn = AddButton(view, "equipBtn", {.at = RIGHT, .size = BUTTON, .key = "EQUIP", .style = theme::Confirm});
+  display.cancelEquipBtn =
+      AddButton(view, "cancelEquipBtn", {.at = RIGHT, .size = BUTTON, .key = "CANCEL_EQUIP", .style = theme::Cancel});
+
+  // Keeps the equip button's place until there is something to equip.
+  Object& idle = AddPicture(*display.noSelectionRoot, "idleEquip",
+                            {.sprite = "well", .at = RIGHT - display.noSelectionRoot->LocalPosition(), .size = BUTTON})
+                     .Owner();
+  AddLabel(idle, "text", {.box = {2.6f, 0.4f}, .key = "EQUIP", .size = 0.35f, .color = theme::SOFT_INK.WithAlpha(0.45f)});
+}
+
+void AddEquipEffect(ItemBoxDisplay& display) {
+  Object& root = display.Owner().AddChild("equipFxRoot", {0, 0.9f, -1.2f});
+  display.equipFxRoot = root;
+  AddPicture(root, "glow", {.sprite = "fx_glow", .fit = 7});
+  display.equipFx_itemImg = AddPrize(root, "equipFx_itemImg", {}, 2.3f, 5.6f);
+  AddSign(root, "text", {0, -1.6f}, 5, "EQUIP_SUCCESS_MSG");
+}
+
+void AddDisplay(Object& screen) {
+  auto& display = AddInterface(screen, "ItemBoxDisplay", depth::CONTROLS).Add<ItemBoxDisplay>();
+  // The slots stand on the attic's shelf, whose edge carries their label.
+  display.equipItemSlots = AddEquipSlots(display.Owner(), "equipItemSlots", 2.1f, {.at = {0, 3.05f}, .scale = 1.3f});
+  Object& label = AddPicture(display.Owner(), "shelfLabel",
+                             {.sprite = "pill", .at = {0, 1.82f}, .size = Vec2{2.2f, 0.5f}, .color = theme::AMBER})
+                      .Owner();
+  AddLabel(label, "text", {.box = {1.9f, 0.32f}, .key = "EQUIPMENT", .size = 0.28f});
+
+  AddSelectedItem(display);
+
+  const ItemGrid grid = AddItemGrid(display.Owner(), "categoryBtns");
+  display.containerImg = grid.containerImg;
+  display.categoryBtns = grid.tabs;
+  display.categoryBtnImgs = grid.tabImgs;
+  display.displayItemSlots = grid.AddBoughtTiles("displayItemSlots");
+  display.noItemMsg = grid.AddEmptyNote("noItemMsg", "NO_EQUIP_MSG");
+
+  AddEquipEffect(display);
+}
+
+void AddUnlockDialog(Object& screen) {
+  auto& dialog = screen.AddChild("ItemSlotUnlockDialog").Add<ItemSlotUnlockDialog>();
+  // High enough to stay clear of the doctor's speech box.
+  Object& box = AddQuestion(dialog, {.size = {6.2f, 6.4f}, .title = "SLOT_UNLOCK", .at = {0, 0.5f}}).box;
+  AddRays(box, "rays", {0, 1.5f}, 2.5f);
+  Sprite& tile = AddTileGround(box, "tile", {0, 1.5f}, ITEM_TILE_SIZE * 1.1f);
+  AddPicture(tile.Owner(), "lock", {.sprite = "icon_lock", .fit = 0.95f});
+  dialog.itemTypeRibbonTxt = AddTagLabel(AddTileTag(tile, "ribbon"), "itemTypeRibbonTxt");
+  dialog.msgTxt = AddLabel(box, "msgTxt", {.at = {0, 0.02f}, .box = {5.2f, 0.9f}, .size = 0.34f});
+
+  Object& price = AddPicture(box, "price", {.sprite = "well", .at = {0, -1}, .size = Vec2{4, 0.8f}}).Owner();
+  AddPicture(price, "icon", {.sprite = "icon_gem", .at = {-1.5f, 0}, .fit = 0.62f});
+  dialog.priceGem = AddLabel(price, "priceGem", {.at = {0.3f, 0}, .box = {2.9f, 0.4f}, .style = theme::Accent});
+}
+
+void BuildItemBoxScreen(Object& screen) {
+  AddBackground(screen, "bg_itembox");
+  AddEffect(screen, "motes", fx::Twinkle({6, 2.5f}), {0, 3.6f}).playOnEnable = true;
+  AddTopBar(screen);
+  pvButton& exitBtn = AddHeader(screen, "exitBtn", "ITEM_BOX");
+  AddDisplay(screen);
+  AddUnlockDialog(screen);
+  screen.AddChild("ItemBoxScene").Add<ItemBoxScene>().exitBtn = exitBtn;
+}
 
 }  // namespace
 
