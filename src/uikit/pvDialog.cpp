@@ -34,6 +34,7 @@ void pvDialog::Init() {
 
 void pvDialog::SetTitle(std::string_view title) {
   if (titleTxt) titleTxt->SetText(title);
+  if (titleRoot) titleRoot->SetActive(!title.empty());
 }
 
 void pvDialog::Show() { pvWindowManager::OpenWindow(*rootWindow); }

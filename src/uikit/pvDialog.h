@@ -24,6 +24,8 @@ class pvDialog : public Component {
 
   Ref<Object> rootWindow;
   Ref<TextMesh> titleTxt;
+  /// Optional: what the title stands on, hidden while there is none.
+  Ref<Object> titleRoot;
   Ref<TextMesh> msgTxt;
   /// Swallows the touches beside the dialog.
   Ref<pvButton> blackScreen;

@@ -17,6 +17,7 @@ void BuildSharedDialog(Object& object, bool offersNo) {
   const WindowParts window =
       AddWindow(object, "rootWindow", {.size = {6.3f, 4.5f}, .blankTitle = true, .z = depth::SHARED_DIALOG});
   pvDialog& dialog = MakeDialog(object, window);
+  dialog.titleRoot = window.title->Owner().Parent();
   dialog.msgTxt = AddLabel(window.box, "msgTxt", {.at = {0, 0.42f}, .box = {5.3f, 2.2f}, .size = 0.34f});
   if (offersNo) dialog.noBtn = window.AddNoButton("noBtn");
   dialog.yesBtn = offersNo ? window.AddYesButton("yesBtn") : window.AddOkButton("yesBtn");

@@ -1,3 +1,4 @@
+#include "engine/Camera.h"
 #include "hub/item_box/ItemBoxDisplay.h"
 #include "hub/item_box/ItemBoxScene.h"
 #include "hub/item_box/ItemSlotUnlockDialog.h"
@@ -38,9 +39,9 @@ void AddSelectedItem(ItemBoxDisplay& display) {
 void AddEquipEffect(ItemBoxDisplay& display) {
   Object& root = display.Owner().AddChild("equipFxRoot", {0, 0.9f, -1.2f});
   display.equipFxRoot = root;
-  AddPicture(root, "glow", {.sprite = "fx_glow", .fit = 7});
-  display.equipFx_itemImg = AddPrize(root, "equipFx_itemImg", {}, 2.3f, 5.6f);
-  AddSign(root, "text", {0, -1.6f}, 5, "EQUIP_SUCCESS_MSG");
+  AddPicture(root, "shade", {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::DUSK});
+  display.equipFx_itemImg = AddPrize(root, "equipFx_itemImg", {}, 2.8f, 6.4f);
+  AddSign(root, "text", {0, -2.1f}, 5, "EQUIP_SUCCESS_MSG");
 }
 
 void AddDisplay(Object& screen) {
@@ -72,7 +73,7 @@ void AddUnlockDialog(Object& screen) {
   Sprite& tile = AddTileGround(box, "tile", {0, 1.5f}, ITEM_TILE_SIZE * 1.1f);
   AddPicture(tile.Owner(), "lock", {.sprite = "icon_lock", .fit = 0.95f});
   dialog.itemTypeRibbonTxt = AddTagLabel(AddTileTag(tile, "ribbon"), "itemTypeRibbonTxt");
-  dialog.msgTxt = AddLabel(box, "msgTxt", {.at = {0, 0.02f}, .box = {5.2f, 0.9f}, .size = 0.34f});
+  dialog.msgTxt = AddLabel(box, "msgTxt", {.at = {0, 0.02f}, .box = {3.9f, 0.9f}, .size = 0.34f});
 
   Object& price = AddPicture(box, "price", {.sprite = "well", .at = {0, -1}, .size = Vec2{4, 0.8f}}).Owner();
   AddPicture(price, "icon", {.sprite = "icon_gem", .at = {-1.5f, 0}, .fit = 0.62f});

@@ -126,7 +126,7 @@ std::vector<Ref<ItemSlot>> ItemGrid::AddBoughtTiles(std::string_view name) const
 Object& ItemGrid::AddEmptyNote(std::string name, std::string_view key) const {
   Object& note = AddBubble(content, std::move(name), {.size = {5.3f, 1.5f}, .tail = Tail::None});
   AddPicture(note, "icon", {.sprite = "icon_shop", .at = {-1.9f, 0.03f}, .fit = 0.95f});
-  AddLabel(note, "text", {.at = {0.55f, 0.03f}, .box = {3.5f, 1.05f}, .key = key, .align = Align::Left});
+  AddLabel(note, "text", {.at = {0.45f, 0.03f}, .box = {3.2f, 1.05f}, .key = key, .align = Align::Left});
   return note;
 }
 
@@ -204,10 +204,10 @@ TextMesh& AddWindowItemName(Object& box, std::string name, float y) {
   return AddLabel(box, std::move(name), {.at = {0, y}, .box = {5.3f, 0.46f}, .style = ITEM_NAME, .size = 0.4f});
 }
 
-TextMesh& AddWindowAbilities(Object& box, std::string name, float y, float height) {
+TextMesh& AddWindowAbilities(Object& box, std::string name, float y, float height, int lines) {
   AddPicture(box, "well", {.sprite = "well", .at = {0, y}, .size = Vec2{5.4f, height}});
   return AddLabel(box, std::move(name),
-                  {.at = {0, y - 0.02f}, .box = {5.1f, height - 0.2f}, .style = ABILITIES, .size = 0.29f});
+                  {.at = {0, y - 0.02f}, .box = {5.1f, 0.38f * static_cast<float>(lines)}, .style = ABILITIES, .size = 0.29f});
 }
 
 Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter) {

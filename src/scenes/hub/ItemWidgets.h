@@ -81,9 +81,9 @@ TextMesh& AddKeeperSpeech(Object& view, std::string name, std::string_view key =
 
 /// Gives `dialog` its window, with a no and a yes button.
 WindowParts AddQuestion(ConfirmWindow& dialog, const WindowOptions& options);
-/// An item's name, and its abilities in a well below it, centred in a window.
+/// An item's name, and its abilities in a well below it, centred in a window. A long text shrinks to its `lines`.
 TextMesh& AddWindowItemName(Object& box, std::string name, float y);
-TextMesh& AddWindowAbilities(Object& box, std::string name, float y, float height);
+TextMesh& AddWindowAbilities(Object& box, std::string name, float y, float height, int lines);
 /// An item held up in a sunburst. Its picture is named `name`.
 Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter);
 

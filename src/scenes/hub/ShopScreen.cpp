@@ -72,7 +72,7 @@ void AddBuyDialog(Object& screen) {
   Object& box = AddQuestion(dialog, {.size = {6.2f, 6.4f}, .title = "BUY"}).box;
   AddPicture(box, "glow", {.sprite = "fx_glow", .at = {0, 1.5f}, .fit = 2.9f, .color = theme::GOLD});
   dialog.itemImg = AddPicture(box, "itemImg", {.at = {0, 1.5f}, .fit = 1.9f});
-  dialog.msgTxt = AddLabel(box, "msgTxt", {.at = {0, -0.1f}, .box = {4.6f, 0.9f}, .size = 0.34f});
+  dialog.msgTxt = AddLabel(box, "msgTxt", {.at = {0, -0.1f}, .box = {5.4f, 0.9f}, .size = 0.32f});
   dialog.priceGem = AddAmount(box, "priceGem", {.icon = "icon_gem", .at = {-1.2f, -1.08f}, .width = 1.4f});
   dialog.priceGold = AddAmount(box, "priceGold", {.icon = "icon_gold", .at = {0.85f, -1.08f}, .width = 2.1f});
 }

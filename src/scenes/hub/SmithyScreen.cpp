@@ -74,7 +74,7 @@ void AddEnchantDialog(Object& screen) {
   dialog.itemImg = picture.itemImg;
   dialog.itemLevel = picture.itemLevel;
   dialog.itemName = AddWindowItemName(box, "itemName", 0.88f);
-  dialog.itemInfo = AddWindowAbilities(box, "itemInfo", -0.18f, 1.3f);
+  dialog.itemInfo = AddWindowAbilities(box, "itemInfo", -0.18f, 1.3f, 2);
   AddLabel(box, "costTitle", {.at = {0, -1.25f}, .box = {4, 0.3f}, .key = "ENCHANT_COST", .style = theme::Note});
   AddCosts(dialog, box, {0, -1.85f});
 }
@@ -89,7 +89,7 @@ SpriteAnimator::Clip HammerBlows() {
 }
 
 void AddEnchant(Object& screen) {
-  constexpr Color DARKNESS = theme::DUSK.WithAlpha(0.88f);
+  constexpr Color DARKNESS = theme::DUSK.WithAlpha(0.94f);
   Object& object = AddInterface(screen, "EnchantController", ENCHANT_DEPTH);
   auto& controller = object.Add<EnchantController>();
 
