@@ -1,12 +1,193 @@
 #include "egg_screen/OvletScene.h"
 
+#include "data/Item.h"
+#include "data/MonHelper.h"
+#include "data/OvletDB.h"
+#include "data/StageHelper.h"
+#include "data/UserResourceDB.h"
+#include "egg_screen/Egg.h"
+#include "egg_screen/EggEvoAnimPlayer.h"
+#include "egg_screen/EggTouchController.h"
+#include "egg_screen/OvletEndingScene.h"
+#include "egg_screen/OvletRewardManager.h"
+#include "egg_screen/StageBackgroundManager.h"
+#include "egg_screen/StageClearDialog.h"
 #include "engine/Resources.h"
+#include "hub/collection/CollectionScene.h"
+#include "hub/item_box/ItemBoxScene.h"
+#include "hub/map/MapScene.h"
+#include "text/pvLang.h"
+#include "uikit/TopGIB.h"
+#include "uikit/pvAudioPlayer.h"
+#include "uikit/pvBannerAdManager.h"
+#include "uikit/pvDialog.h"
+#include "uikit/pvSkippableInterstitialAd.h"
+#include "uikit/pvWindowManager.h"
 
 namespace ovlet {
 
 void OvletScene::LoadScene(int stageId) {
   STAGE_ID = stageId;
   Screens::Load("OvletScene");
+}
+
+SceneTable OvletScene::CollectionOption() {
+  return {{"prev_scene_name", "OvletScene"}, {"prev_scene_stage_id", STAGE_ID}};
+}
+
+void OvletScene::OnCreate() {
+  Instance = this;
+  Hide_ItemSlotTooltip();
+}
+
+void OvletScene::OnEnable() {
+  Listen(itemBoxBtn->OnClick, &OvletScene::OnItemBoxBtnClick);
+  Listen(collBtn->OnClick, [] { CollectionScene::LoadScene(STAGE_ID, CollectionOption()); });
+}
+
+void OvletScene::OnStart() {
+  Setup();
+  NewGame();
+}
+
+void OvletScene::OnUpdate() {
+  if (!Is_HardwareKeyEnabled) return;
+  pvWindowManager::HandleBackKey([this] { ShowExitDialog(); });
+}
+
+void OvletScene::OnDestroy() {
+  // Here rather than at each exit, so that no way to another screen can lose the damage done.
+  if (Egg::Instance && !isQuitting_) Egg::Instance->WriteHp();
+  StageBackgroundManager::HideBackground();
+}
+
+void OvletScene::Setup() {
+  pvBannerAdManager::Setup();
+  pvSkippableInterstitialAd::Setup();
+  SetupStageId();
+  LoadEgg();
+  EggTouchController::Instance->Setup();
+  EggEvoAnimPlayer::Instance->Setup();
+
+  OvletEndingScene::instance->Load_BGM();
+  StageClearDialog::instance->Setup();
+  pvAudioPlayer::instance().Load(giftOvletEndingMusic);
+  CheckLegendItem();
+  OvletRewardManager::Setup();
+  pvAudioPlayer::instance().Load(Format(BACKGROUND_MUSIC_FORMAT, STAGE_ID));
+  StageBackgroundManager::Show(STAGE_ID);
+}
+
+void OvletScene::SetupStageId() {
+  if (STAGE_ID == 0) STAGE_ID = 1;
+  Log::Info(Format("@Setup stageId={0}", STAGE_ID));
+}
+
+void OvletScene::LoadEgg() {
+  Egg& egg = Egg::GetEgg(STAGE_ID);
+  egg.OnHPChanged.Add(*this, [this] { RefreshHitBar(); });
+  egg.OnHpZero.Add(*this, [this] { OnEggDie(); });
+}
+
+void OvletScene::CheckLegendItem() {
+  const Item badge = Item::GetItem(ItemConf::ID_Legend);
+  if (!badge.IsEquipped() || StageHelper::IsStageClear(STAGE_ID)) return;
+  badge.SetIsEquipped(false);
+  pvDialog::ShowOk("Notice", pvLang::Get("NOT_AVAILABLE_LEGEND_ITEM_MSG"));
+}
+
+void OvletScene::NewGame() {
+  InitNewGame();
+  Show_GameUI();
+  PlayBGM();
+
+  if (PlayEggEvo()) return;
+  StartNewGame();
+}
+
+void OvletScene::InitNewGame() {
+  GameState = GameStates::OvletGame;
+  Egg::Instance->Init();
+  OvletEndingScene::instance->Init();
+  EggTouchController::Instance->Init_TouchPower();
+  Hide_GameUI();
+  TopGIB::Instance->Refresh();
+  RefreshHitBar();
+  RefreshCollectionBar();
+  OvletRewardManager::PickRandomReward(STAGE_ID);
+}
+
+bool OvletScene::PlayEggEvo() {
+  if (EggEvoAnimPlayer::ReadIsPlayed(STAGE_ID) || !StageHelper::IsStageClear(STAGE_ID)) return false;
+  EggEvoAnimPlayer::Instance->Play([this] {
+    // Missiles can have broken the egg meanwhile.
+    if (GameState == GameStates::OvletGame) StartNewGame();
+  });
+  return true;
+}
+
+void OvletScene::StartNewGame() {
+  GameState = GameStates::OvletGame;
+  SetEggActive(true);
+  EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = true;
+  RefreshHitBar();
+}
+
+void OvletScene::SetEggActive(bool active) {
+  EggTouchController::Instance->Owner().SetActive(active);
+  Egg::Instance->Owner().SetActive(active);
+}
+
+void OvletScene::OnEggDie() {
+  GameState = GameStates::Ending;
+  EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = false;
+
+  OvletDB::AddEggBreakCount(1);
+  Egg::Instance->WriteHp();
+  Write_CurrReward();
+
+  OvletEndingScene::instance->Play_Ending();
+}
+
+void OvletScene::Write_CurrReward() {
+  const OvletReward& reward = OvletRewardManager::PickedReward();
+  const int count = reward.CalcGiveCount(STAGE_ID);
+  if (reward.IsMonsterReward()) OvletRewardManager::PickedMonster()->AddCaptureCount(1);
+  if (reward.Is(OvletRewardConf::ID_EnchantStone)) UserResourceDB::AddStoneCount(count);
+  if (reward.Is(OvletRewardConf::ID_EvoFruit)) UserResourceDB::AddEvoFruitCount(count);
+  if (reward.Is(OvletRewardConf::ID_DigestPotion)) UserResourceDB::AddDigestPotionCount(count);
+  if (reward.Is(OvletRewardConf::ID_Missile)) UserResourceDB::AddMissileCount(count);
+  if (reward.IsGoldReward()) UserResourceDB::AddGoldCount(count);
+}
+
+void OvletScene::PlayBGM() { pvAudioPlayer::instance().PlayBGM(Format(BACKGROUND_MUSIC_FORMAT, STAGE_ID), true); }
+
+bool OvletScene::IsPlayingOvletGame() const {
+  return GameState == GameStates::OvletGame && pvWindowManager::GetWindowCount() == 0 && Egg::Instance->CurrHp() > 0;
+}
+
+void OvletScene::RefreshHitBar() {
+  if (GameState == GameStates::OvletGame || GameState == GameStates::Tutorial) {
+    hitBar->SetValue(Egg::Instance->HpShare());
+    hitBarValue->SetText(ToText(Egg::Instance->CurrHp()));
+  } else if (GameState == GameStates::GiftOvletGame) {
+    hitBar->SetValue(giftOvletHpBarValue);
+    hitBarValue->SetText(giftOvletHpBarText);
+  }
+}
+
+void OvletScene::RefreshCollectionBar() {
+  const int caught = MonHelper::CalcCaptured_Norm_MonCount(STAGE_ID) + MonHelper::CalcCaptured_Evo_MonCount(STAGE_ID);
+  const auto forms = 2 * MonHelper::GetMonstersByStageId(STAGE_ID).size();
+  collBar->SetValue(static_cast<float>(caught) / static_cast<float>(forms));
+  collBarValue->SetText(ToText(caught));
+}
+
+void OvletScene::OnItemBoxBtnClick() { ItemBoxScene::LoadScene(SceneTable::FromStage(STAGE_ID)); }
+
+void OvletScene::ShowExitDialog() {
+  pvDialog::ShowYesNo(pvLang::Get("BACK_TO_MAP_DIALOG_TITLE"), pvLang::Get("BACK_TO_MAP_DIALOG_MSG"),
+                      MapScene::LoadScene);
 }
 
 }  // namespace ovlet

@@ -1,14 +1,65 @@
+#include "egg_screen/OvletScene.h"
 #include "engine/Resources.h"
 #include "scenes/Screens.h"
 #include "scenes/common/TopBar.h"
+#include "scenes/common/Widgets.h"
+#include "scenes/egg_screen/EggScreenParts.h"
+#include "text/pvLang.h"
 
 namespace ovlet {
 namespace {
 
-void BuildEggScreen(Object& screen) { AddTopBar(screen); }
+constexpr float FOOT_ROW = -5.55f;
+
+void AddBars(OvletScene& scene) {
+  scene.collBar = AddBar(*scene.root, "collBar", {.at = {-2.2f, 5.1f}, .size = {2.0f, 0.4f}, .fill = "bar_blue"});
+  Object& collBar = scene.collBar->Owner();
+  AddPicture(collBar, "icon", {.sprite = "icon_collection", .at = {-1.0f, 0}, .fit = 0.66f});
+  scene.collBarValue = AddLabel(collBar, "collBarValue", {.at = {0.12f, 0}, .style = theme::Count, .size = 0.26f});
+
+  scene.hitBar = AddBar(*scene.root, "hitBar", {.at = {0, 4.25f}, .size = {5, 0.58f}, .fill = "bar_pink"});
+  Object& hitBar = scene.hitBar->Owner();
+  AddPicture(hitBar, "icon", {.sprite = "icon_egg", .at = {-2.5f, 0.02f}, .fit = 0.84f});
+  scene.hitBarValue = AddLabel(hitBar, "hitBarValue", {.box = {4.1f, 0.42f}, .style = theme::Label});
+  scene.giftOvletHpBarText = pvLang::Get("UNKNOWN_GIFT_BOX_HP");
+}
+
+void AddFootRow(OvletScene& scene) {
+  scene.itemBoxBtn =
+      AddRoundButton(*scene.root, "itemBoxBtn", {.at = {1.3f, FOOT_ROW}, .icon = "icon_item_box", .key = "ITEM_BOX"});
+  scene.collBtn =
+      AddRoundButton(*scene.root, "collBtn", {.at = {2.75f, FOOT_ROW}, .icon = "icon_collection", .key = "COLLECTION"});
+
+  // Lopsided, so that it stays on the screen above the leftmost slot.
+  Object& tooltip = scene.root->AddChild("itemSlot_Tooltip", {0, FOOT_ROW + 1.2f, -1});
+  Object& bubble = AddBubble(tooltip, "bubble", {.at = {1.4f, 0}, .size = {4.1f, 0.86f}, .tailShift = -1.4f});
+  scene.itemSlot_Tooltip = tooltip;
+  scene.itemSlot_TooltipMsg =
+      AddLabel(bubble, "itemSlot_TooltipMsg", {.at = {0, 0.03f}, .box = {3.7f, 0.36f}, .size = 0.27f});
+}
+
+void BuildEggScreen(Object& screen) {
+  AddTopBar(screen);
+  Object& gameUiRoot = AddInterface(screen, "root", depth::CONTROLS);
+  AddEggPlay(screen);
+  AddEggBreak(screen);
+  AddNewMonsterDialog(screen);
+  AddStageClearDialog(screen);
+
+  // Last, so that whatever it sets up has started before it does.
+  auto& scene = screen.AddChild("OvletScene").Add<OvletScene>();
+  scene.root = gameUiRoot;
+  scene.giftOvletEndingMusic = "gift_box_ending";
+  AddBars(scene);
+  AddFootRow(scene);
+}
 
 }  // namespace
 
-void RegisterEggScreen() { Screens::Register("OvletScene", BuildEggScreen); }
+void RegisterEggScreen() {
+  Screens::Register("OvletScene", BuildEggScreen);
+  RegisterEggTemplates();
+  RegisterStageBackgrounds();
+}
 
 }  // namespace ovlet
