@@ -16,6 +16,8 @@
 #include "hub/collection/CollectionScene.h"
 #include "hub/item_box/ItemBoxScene.h"
 #include "hub/map/MapScene.h"
+#include "side_games/bomb_gold_game/GameManager.h"
+#include "side_games/gold_game/GoldGameController.h"
 #include "text/pvLang.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
@@ -68,6 +70,7 @@ void OvletScene::Setup() {
   LoadEgg();
   EggTouchController::Instance->Setup();
   EggEvoAnimPlayer::Instance->Setup();
+  GoldGameController::Instance->Setup();
 
   OvletEndingScene::instance->Load_BGM();
   StageClearDialog::instance->Setup();
@@ -102,6 +105,7 @@ void OvletScene::NewGame() {
   PlayBGM();
 
   if (PlayEggEvo()) return;
+  if (BombGoldGame::GameManager::CanPlay(STAGE_ID)) return StartBombGoldGame();
   StartNewGame();
 }
 
@@ -109,6 +113,7 @@ void OvletScene::InitNewGame() {
   GameState = GameStates::OvletGame;
   Egg::Instance->Init();
   OvletEndingScene::instance->Init();
+  GoldGameController::Instance->Init_NewGame();
   EggTouchController::Instance->Init_TouchPower();
   Hide_GameUI();
   TopGIB::Instance->Refresh();
@@ -124,6 +129,12 @@ bool OvletScene::PlayEggEvo() {
     if (GameState == GameStates::OvletGame) StartNewGame();
   });
   return true;
+}
+
+void OvletScene::StartBombGoldGame() {
+  GameState = GameStates::BombGoldGame;
+  SetEggActive(false);
+  BombGoldGame::GameManager::INSTANCE->Play(STAGE_ID);
 }
 
 void OvletScene::StartNewGame() {

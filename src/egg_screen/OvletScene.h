@@ -72,6 +72,7 @@ class OvletScene : public Component {
   // For each egg
   void InitNewGame();
   bool PlayEggEvo();
+  void StartBombGoldGame();
   void StartNewGame();
   void OnEggDie();
   void Write_CurrReward();

@@ -4,6 +4,7 @@
 #include "scenes/common/TopBar.h"
 #include "scenes/common/Widgets.h"
 #include "scenes/egg_screen/EggScreenParts.h"
+#include "scenes/side_games/CatchingGames.h"
 #include "text/pvLang.h"
 
 namespace ovlet {
@@ -42,6 +43,8 @@ void BuildEggScreen(Object& screen) {
   AddTopBar(screen);
   Object& gameUiRoot = AddInterface(screen, "root", depth::CONTROLS);
   AddEggPlay(screen);
+  AddGoldGame(screen);
+  AddBombGoldGame(screen);
   AddEggBreak(screen);
   AddNewMonsterDialog(screen);
   AddStageClearDialog(screen);
@@ -58,6 +61,7 @@ void BuildEggScreen(Object& screen) {
 
 void RegisterEggScreen() {
   Screens::Register("OvletScene", BuildEggScreen);
+  RegisterBombGoldGameTemplates();
   RegisterEggTemplates();
   RegisterStageBackgrounds();
 }
