@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "hub/collection/CollectionScene.h"
 #include "hub/item_box/ItemBoxScene.h"
+#include "hub/items/ItemInfoDialog.h"
 #include "hub/map/MapScene.h"
 #include "side_games/bomb_gold_game/GameManager.h"
 #include "side_games/gold_game/GoldGameController.h"
@@ -24,6 +25,7 @@
 #include "uikit/pvBannerAdManager.h"
 #include "uikit/pvDialog.h"
 #include "uikit/pvSkippableInterstitialAd.h"
+#include "uikit/pvTransformHelper.h"
 #include "uikit/pvWindowManager.h"
 
 namespace ovlet {
@@ -45,10 +47,12 @@ void OvletScene::OnCreate() {
 void OvletScene::OnEnable() {
   Listen(itemBoxBtn->OnClick, &OvletScene::OnItemBoxBtnClick);
   Listen(collBtn->OnClick, [] { CollectionScene::LoadScene(STAGE_ID, CollectionOption()); });
+  for (const auto& slot : itemSlots) Listen(slot->OnClick, &OvletScene::OnItemSlotClick);
 }
 
 void OvletScene::OnStart() {
   Setup();
+  RefreshItemSlots();
   NewGame();
 }
 
@@ -96,6 +100,7 @@ void OvletScene::CheckLegendItem() {
   const Item badge = Item::GetItem(ItemConf::ID_Legend);
   if (!badge.IsEquipped() || StageHelper::IsStageClear(STAGE_ID)) return;
   badge.SetIsEquipped(false);
+  RefreshItemSlots();
   pvDialog::ShowOk("Notice", pvLang::Get("NOT_AVAILABLE_LEGEND_ITEM_MSG"));
 }
 
@@ -192,6 +197,21 @@ void OvletScene::RefreshCollectionBar() {
   const auto forms = 2 * MonHelper::GetMonstersByStageId(STAGE_ID).size();
   collBar->SetValue(static_cast<float>(caught) / static_cast<float>(forms));
   collBarValue->SetText(ToText(caught));
+}
+
+void OvletScene::RefreshItemSlots() { ItemSlot::ShowEquipped(itemSlots); }
+
+void OvletScene::OnItemSlotClick(ItemSlot& slot) {
+  constexpr float TOOLTIP_SECONDS = 2;
+  if (slot.CurrItem()) return ItemInfoDialog::instance->Show(*slot.CurrItem());
+
+  itemSlot_Tooltip->Show();
+  itemSlot_TooltipMsg->SetText(
+      pvLang::Get(slot.IsUnlocked() ? "PLEASE_EQUIP_ITEM" : "UNLOCK_SLOT_IN_ITEM_BOX_SCENE_MSG"));
+  pvTransformHelper::SetX(*itemSlot_Tooltip, slot.Owner().Position().x);
+  hideTooltip_.Stop();
+  Invoke(
+      TOOLTIP_SECONDS, [this] { Hide_ItemSlotTooltip(); }, hideTooltip_);
 }
 
 void OvletScene::OnItemBoxBtnClick() { ItemBoxScene::LoadScene(SceneTable::FromStage(STAGE_ID)); }

@@ -10,6 +10,8 @@
 
 namespace ovlet {
 
+class ItemSlot;
+
 /// Runs the egg screen: sets it up, starts each egg, grants its reward and leads the player out. The side
 /// games, the missiles, the buffs and the lessons all talk to this one object.
 class OvletScene : public Component {
@@ -36,6 +38,7 @@ class OvletScene : public Component {
   Ref<TextMesh> hitBarValue;
   Ref<ProgressBar> collBar;
   Ref<TextMesh> collBarValue;
+  std::vector<Ref<ItemSlot>> itemSlots;
   Ref<Object> itemSlot_Tooltip;
   Ref<TextMesh> itemSlot_TooltipMsg;
   Ref<pvButton> itemBoxBtn;
@@ -82,11 +85,14 @@ class OvletScene : public Component {
   // The interface
   void RefreshHitBar();
   void RefreshCollectionBar();
+  void RefreshItemSlots();
+  void OnItemSlotClick(ItemSlot& slot);
   void Hide_ItemSlotTooltip() { itemSlot_Tooltip->Hide(); }
   void OnItemBoxBtnClick();
   void ShowExitDialog();
 
   bool isQuitting_ = false;
+  Job hideTooltip_;
 };
 
 }  // namespace ovlet

@@ -3,6 +3,7 @@
 #include "data/UserResourceDB.h"
 #include "hub/item_box/ItemBoxDisplay.h"
 #include "hub/item_box/ItemBoxScene.h"
+#include "hub/items/ItemInfoDialog.h"
 #include "hub/items/ItemText.h"
 #include "support/GameTest.h"
 #include "text/Format.h"
@@ -59,6 +60,8 @@ TEST_F(ItemScreensTest, EveryItemsTextsFitInBothLanguagesAtAnyLevel) {
       SelectEach("categoryBtns", "displayItemSlots");
       Start("SmithyScene");
       SelectEach("itemTypeBtns", "itemSlots", [this] { OpenAndDecline("enchantBtn"); });
+      Start("OvletScene");
+      forEachItem([](const Item& item) { ItemInfoDialog::instance->Show(item); });
     }
   }
 }
@@ -86,7 +89,7 @@ TEST_F(ItemScreensTest, ALockedSlotOrAnUnknownItemShowsAsEmpty) {
 
 TEST_F(ItemScreensTest, TheItemBoxsBackKeyCanBeSwitchedOff) {
   Start("ItemBoxScene");
-  ItemBoxScene::GetInstance()->SetIs_HardwareKeyEnabled(false);
+  ItemBoxScene::GetInstance()->Is_HardwareKeyEnabled = false;
   game.Press(Key::Back);
   EXPECT_EQ(Screens::LoadedName(), "ItemBoxScene");
 }

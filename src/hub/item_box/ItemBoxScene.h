@@ -15,9 +15,8 @@ class ItemBoxScene : public Component {
   static inline std::optional<SceneTable> PREV_SCENE_INFO;
 
   Ref<pvButton> exitBtn;
-
-  bool Is_HardwareKeyEnabled() const { return isHardwareKeyEnabled_; }
-  void SetIs_HardwareKeyEnabled(bool enabled) { isHardwareKeyEnabled_ = enabled; }
+  /// The Back key.
+  bool Is_HardwareKeyEnabled = true;
 
   void LoadPrevScene() { ReturnToPrevScene(PREV_SCENE_INFO, "ShopScene"); }
 
@@ -29,8 +28,6 @@ class ItemBoxScene : public Component {
 
  private:
   static inline Ref<ItemBoxScene> INSTANCE;
-
-  bool isHardwareKeyEnabled_ = true;
 };
 
 }  // namespace ovlet

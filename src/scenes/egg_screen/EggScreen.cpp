@@ -4,6 +4,8 @@
 #include "scenes/common/TopBar.h"
 #include "scenes/common/Widgets.h"
 #include "scenes/egg_screen/EggScreenParts.h"
+#include "scenes/egg_screen/ItemInfoWindow.h"
+#include "scenes/hub/ItemWidgets.h"
 #include "scenes/side_games/CatchingGames.h"
 #include "text/pvLang.h"
 
@@ -26,6 +28,7 @@ void AddBars(OvletScene& scene) {
 }
 
 void AddFootRow(OvletScene& scene) {
+  scene.itemSlots = AddEquipSlots(*scene.root, "itemSlots", 1.14f, {.at = {-1.7f, FOOT_ROW}, .scale = 0.78f});
   scene.itemBoxBtn =
       AddRoundButton(*scene.root, "itemBoxBtn", {.at = {1.3f, FOOT_ROW}, .icon = "icon_item_box", .key = "ITEM_BOX"});
   scene.collBtn =
@@ -46,6 +49,7 @@ void BuildEggScreen(Object& screen) {
   AddGoldGame(screen);
   AddBombGoldGame(screen);
   AddEggBreak(screen);
+  AddItemInfoDialog(screen);
   AddNewMonsterDialog(screen);
   AddStageClearDialog(screen);
 

@@ -41,14 +41,13 @@ TextMesh& AddTagLabel(Sprite& tag, std::string name) {
 ItemPicture AddItemPicture(Sprite& ground) {
   Object& tile = ground.Owner();
   const float width = ground.size->x;
-  return {AddPicture(tile, "itemImg", {.fit = width * 0.76f}),
-          AddLabel(tile, "itemLevel",
-                   {.at = {0, -width * 0.29f},
-                    .box = {width * 0.82f, width * 0.24f},
-                    .style = theme::Count,
-                    .size = width * 0.22f,
-                    .color = theme::GOLD,
-                    .align = Align::Right})};
+  return {AddPicture(tile, "itemImg", {.fit = width * 0.76f}), AddLabel(tile, "itemLevel",
+                                                                        {.at = {0, -width * 0.29f},
+                                                                         .box = {width * 0.82f, width * 0.24f},
+                                                                         .style = theme::Count,
+                                                                         .size = width * 0.22f,
+                                                                         .color = theme::GOLD,
+                                                                         .align = Align::Right})};
 }
 
 ItemSlot& AddItemSlot(Object& parent, std::string name, const ItemSlotOptions& options) {
@@ -71,6 +70,10 @@ ItemSlot& AddItemSlot(Object& parent, std::string name, const ItemSlotOptions& o
   slot.itemLevel = picture.itemLevel;
   slot.itemTypeBack = AddTileTag(ground, "itemTypeBack");
   slot.itemType = AddTagLabel(*slot.itemTypeBack, "itemType");
+  if (options.scale < 1) {
+    // A small tile wears its tag higher, clear of the picture.
+    slot.itemTypeBack->Owner().SetLocalPosition({0, size.y / 2 + 0.02f});
+  }
   if (options.clickable) slot.slotBtn = MakeButton(tile, size);
   return slot;
 }
@@ -151,8 +154,7 @@ Object& AddPickHint(Object& card, std::string name, std::string_view key, float 
     AddPicture(hint, "icon", {.sprite = icon, .at = {x, 0.48f}, .fit = 0.95f, .rotation = -7 * x});
     x += 1.15f;
   }
-  AddLabel(hint, "text",
-           {.at = {0, -0.42f}, .box = {6.2f, 0.4f}, .key = key, .size = 0.34f, .color = theme::SOFT_INK});
+  AddLabel(hint, "text", {.at = {0, -0.42f}, .box = {6.2f, 0.4f}, .key = key, .size = 0.34f, .color = theme::SOFT_INK});
   return hint;
 }
 
@@ -206,8 +208,9 @@ TextMesh& AddWindowItemName(Object& box, std::string name, float y) {
 
 TextMesh& AddWindowAbilities(Object& box, std::string name, float y, float height, int lines) {
   AddPicture(box, "well", {.sprite = "well", .at = {0, y}, .size = Vec2{5.4f, height}});
-  return AddLabel(box, std::move(name),
-                  {.at = {0, y - 0.02f}, .box = {5.1f, 0.38f * static_cast<float>(lines)}, .style = ABILITIES, .size = 0.29f});
+  return AddLabel(
+      box, std::move(name),
+      {.at = {0, y - 0.02f}, .box = {5.1f, 0.38f * static_cast<float>(lines)}, .style = ABILITIES, .size = 0.29f});
 }
 
 Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter) {

@@ -1,4 +1,4 @@
-#include "scenes/egg_screen/EquippedItems.h"
+#include "scenes/egg_screen/ItemInfoWindow.h"
 
 #include "hub/items/ItemInfoDialog.h"
 #include "scenes/common/Effects.h"
