@@ -104,7 +104,8 @@ int Monster::FoodPrice() const {
 int Monster::ScaledPrice(int base) const {
   const auto levelsGained = static_cast<float>(SaturatingAdd(Level(), -1));
   const int bonus = Truncate(static_cast<float>(base) * PRICE_RISE_PER_LEVEL * levelsGained);
-  return SaturatingMultiply(stage, SaturatingAdd(base, bonus));
+  // A damaged level must not turn a price into a payment.
+  return std::max(SaturatingMultiply(stage, SaturatingAdd(base, bonus)), 0);
 }
 
 }  // namespace ovlet
