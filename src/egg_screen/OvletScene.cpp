@@ -12,12 +12,17 @@
 #include "egg_screen/OvletRewardManager.h"
 #include "egg_screen/StageBackgroundManager.h"
 #include "egg_screen/StageClearDialog.h"
+#include "egg_screen/missiles/MissileButtonView.h"
+#include "egg_screen/missiles/MissileController.h"
 #include "engine/Resources.h"
 #include "hub/collection/CollectionScene.h"
 #include "hub/item_box/ItemBoxScene.h"
 #include "hub/items/ItemInfoDialog.h"
 #include "hub/map/MapScene.h"
 #include "side_games/bomb_gold_game/GameManager.h"
+#include "side_games/fly_gift/FlyGiftController.h"
+#include "side_games/fly_gift/FlyGiftResultBox.h"
+#include "side_games/fly_item/FlyItemController.h"
 #include "side_games/gold_game/GoldGameController.h"
 #include "text/pvLang.h"
 #include "uikit/TopGIB.h"
@@ -38,6 +43,8 @@ void OvletScene::LoadScene(int stageId) {
 SceneTable OvletScene::CollectionOption() {
   return {{"prev_scene_name", "OvletScene"}, {"prev_scene_stage_id", STAGE_ID}};
 }
+
+void OvletScene::Generate_FlyItem() { FlyItemController::Instance->Wait_And_GenerateFlyItem(); }
 
 void OvletScene::OnCreate() {
   Instance = this;
@@ -75,6 +82,11 @@ void OvletScene::Setup() {
   EggTouchController::Instance->Setup();
   EggEvoAnimPlayer::Instance->Setup();
   GoldGameController::Instance->Setup();
+
+  MissileController::instance->Setup();
+  FlyItemController::Instance->Setup();
+  FlyGiftController::Instance->Setup();
+  FlyGiftResultBox::Instance->Setup();
 
   OvletEndingScene::instance->Load_BGM();
   StageClearDialog::instance->Setup();
@@ -124,6 +136,7 @@ void OvletScene::InitNewGame() {
   TopGIB::Instance->Refresh();
   RefreshHitBar();
   RefreshCollectionBar();
+  MissileButtonView::INSTANCE->Refresh(false);
   OvletRewardManager::PickRandomReward(STAGE_ID);
 }
 
@@ -146,6 +159,7 @@ void OvletScene::StartNewGame() {
   GameState = GameStates::OvletGame;
   SetEggActive(true);
   EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = true;
+  FlyItemController::Instance->Generate_FlyItem();
   RefreshHitBar();
 }
 
@@ -157,6 +171,8 @@ void OvletScene::SetEggActive(bool active) {
 void OvletScene::OnEggDie() {
   GameState = GameStates::Ending;
   EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = false;
+  FlyItemController::Instance->Hide_FlyItemUIItem();
+  FlyItemController::giftGenCount = 0;
 
   OvletDB::AddEggBreakCount(1);
   Egg::Instance->WriteHp();

@@ -55,6 +55,8 @@ class OvletScene : public Component {
   /// The stage's music, from its beginning.
   void PlayBGM();
   void On_LoadNextStage() { LoadScene(STAGE_ID + 1); }
+  /// The next flying item, after the usual pause.
+  void Generate_FlyItem();
   bool IsPlayingOvletGame() const;
 
  protected:

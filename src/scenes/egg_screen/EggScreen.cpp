@@ -5,8 +5,10 @@
 #include "scenes/common/Widgets.h"
 #include "scenes/egg_screen/EggScreenParts.h"
 #include "scenes/egg_screen/ItemInfoWindow.h"
+#include "scenes/egg_screen/Missiles.h"
 #include "scenes/hub/ItemWidgets.h"
 #include "scenes/side_games/CatchingGames.h"
+#include "scenes/side_games/FlyItems.h"
 #include "text/pvLang.h"
 
 namespace ovlet {
@@ -48,6 +50,8 @@ void BuildEggScreen(Object& screen) {
   AddEggPlay(screen);
   AddGoldGame(screen);
   AddBombGoldGame(screen);
+  AddMissiles(screen, gameUiRoot);
+  AddFlyItems(screen);
   AddEggBreak(screen);
   AddItemInfoDialog(screen);
   AddNewMonsterDialog(screen);
