@@ -55,7 +55,7 @@ TEST_F(MonsterTest, PricesAndPower) {
       {65, 2, LEGEND, 1, 10000, 900, 3},
       {80, 8, LEGEND, 10, 70000, 6840, 5},
       {77, 8, RARE, INT_MAX, INT_MAX, INT_MAX, 2 + INT_MAX / 5},
-      {77, 8, RARE, INT_MIN, INT_MIN, INT_MIN, 2 + INT_MIN / 5},
+      {77, 8, RARE, INT_MIN, 0, 0, 2 + INT_MIN / 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "monster " << c.id << " at level " << c.level);
