@@ -89,7 +89,7 @@ TEST_F(ItemScreensTest, ALockedSlotOrAnUnknownItemShowsAsEmpty) {
 
 TEST_F(ItemScreensTest, TheItemBoxsBackKeyCanBeSwitchedOff) {
   Start("ItemBoxScene");
-  ItemBoxScene::GetInstance()->Is_HardwareKeyEnabled = false;
+  ItemBoxScene::GetInstance()->SetIs_HardwareKeyEnabled(false);
   game.Press(Key::Back);
   EXPECT_EQ(Screens::LoadedName(), "ItemBoxScene");
 }

@@ -25,7 +25,7 @@ void ItemBoxScene::OnStart() {
 }
 
 void ItemBoxScene::OnUpdate() {
-  if (Is_HardwareKeyEnabled) pvWindowManager::HandleBackKey([this] { LoadPrevScene(); });
+  if (isHardwareKeyEnabled_) pvWindowManager::HandleBackKey([this] { LoadPrevScene(); });
 }
 
 }  // namespace ovlet

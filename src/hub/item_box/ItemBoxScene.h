@@ -15,8 +15,9 @@ class ItemBoxScene : public Component {
   static inline std::optional<SceneTable> PREV_SCENE_INFO;
 
   Ref<pvButton> exitBtn;
-  /// The Back key.
-  bool Is_HardwareKeyEnabled = true;
+
+  bool Is_HardwareKeyEnabled() const { return isHardwareKeyEnabled_; }
+  void SetIs_HardwareKeyEnabled(bool enabled) { isHardwareKeyEnabled_ = enabled; }
 
   void LoadPrevScene() { ReturnToPrevScene(PREV_SCENE_INFO, "ShopScene"); }
 
@@ -28,6 +29,8 @@ class ItemBoxScene : public Component {
 
  private:
   static inline Ref<ItemBoxScene> INSTANCE;
+
+  bool isHardwareKeyEnabled_ = true;
 };
 
 }  // namespace ovlet

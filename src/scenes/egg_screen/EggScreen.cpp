@@ -37,7 +37,7 @@ void AddFootRow(OvletScene& scene) {
       AddRoundButton(*scene.root, "collBtn", {.at = {2.75f, FOOT_ROW}, .icon = "icon_collection", .key = "COLLECTION"});
 
   // Lopsided, so that it stays on the screen above the leftmost slot.
-  Object& tooltip = scene.root->AddChild("itemSlot_Tooltip", {0, FOOT_ROW + 1.2f, -1});
+  Object& tooltip = scene.root->AddChild("itemSlot_Tooltip", {0, FOOT_ROW + 1.38f, -1});
   Object& bubble = AddBubble(tooltip, "bubble", {.at = {1.4f, 0}, .size = {4.1f, 0.86f}, .tailShift = -1.4f});
   scene.itemSlot_Tooltip = tooltip;
   scene.itemSlot_TooltipMsg =
