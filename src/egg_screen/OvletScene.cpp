@@ -19,6 +19,7 @@
 #include "hub/item_box/ItemBoxScene.h"
 #include "hub/items/ItemInfoDialog.h"
 #include "hub/map/MapScene.h"
+#include "hub/popups/QuickMenuBox.h"
 #include "side_games/bomb_gold_game/GameManager.h"
 #include "side_games/fly_gift/FlyGiftController.h"
 #include "side_games/fly_gift/FlyGiftResultBox.h"
@@ -65,6 +66,7 @@ void OvletScene::OnStart() {
 
 void OvletScene::OnUpdate() {
   if (!Is_HardwareKeyEnabled) return;
+  if (Keys::WasPressed(Key::Menu)) On_MenuKeyEnter();
   pvWindowManager::HandleBackKey([this] { ShowExitDialog(); });
 }
 
@@ -231,6 +233,15 @@ void OvletScene::OnItemSlotClick(ItemSlot& slot) {
 }
 
 void OvletScene::OnItemBoxBtnClick() { ItemBoxScene::LoadScene(SceneTable::FromStage(STAGE_ID)); }
+
+void OvletScene::On_MenuKeyEnter() {
+  QuickMenuBox& menu = *QuickMenuBox::Instance;
+  if (pvWindowManager::GetWindowCount() == 0) {
+    menu.Show();
+  } else if (pvWindowManager::IsOpenedWindow(*menu.rootWin)) {
+    menu.Hide();
+  }
+}
 
 void OvletScene::ShowExitDialog() {
   pvDialog::ShowYesNo(pvLang::Get("BACK_TO_MAP_DIALOG_TITLE"), pvLang::Get("BACK_TO_MAP_DIALOG_MSG"),

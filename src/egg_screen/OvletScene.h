@@ -91,6 +91,7 @@ class OvletScene : public Component {
   void OnItemSlotClick(ItemSlot& slot);
   void Hide_ItemSlotTooltip() { itemSlot_Tooltip->Hide(); }
   void OnItemBoxBtnClick();
+  void On_MenuKeyEnter();
   void ShowExitDialog();
 
   bool isQuitting_ = false;

@@ -8,7 +8,6 @@
 namespace ovlet {
 namespace {
 
-/// Unlike the egg screen's own exits, this one leaves the egg's hit points as they were last stored.
 void ExitToMap() {
   if (Screens::LoadedName() == "OvletScene") MapScene::LoadScene();
 }

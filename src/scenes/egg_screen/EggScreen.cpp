@@ -7,6 +7,7 @@
 #include "scenes/egg_screen/ItemInfoWindow.h"
 #include "scenes/egg_screen/Missiles.h"
 #include "scenes/hub/ItemWidgets.h"
+#include "scenes/hub/QuickMenu.h"
 #include "scenes/side_games/CatchingGames.h"
 #include "scenes/side_games/FlyItems.h"
 #include "text/pvLang.h"
@@ -56,6 +57,7 @@ void BuildEggScreen(Object& screen) {
   AddItemInfoDialog(screen);
   AddNewMonsterDialog(screen);
   AddStageClearDialog(screen);
+  AddQuickMenu(screen, QuickMenuExit::ToMap);
 
   // Last, so that whatever it sets up has started before it does.
   auto& scene = screen.AddChild("OvletScene").Add<OvletScene>();
