@@ -5,6 +5,7 @@
 #include "data/OvletDB.h"
 #include "data/StageHelper.h"
 #include "data/UserResourceDB.h"
+#include "data/pvDB.h"
 #include "egg_screen/Egg.h"
 #include "egg_screen/EggEvoAnimPlayer.h"
 #include "egg_screen/EggTouchController.h"
@@ -14,6 +15,7 @@
 #include "egg_screen/StageClearDialog.h"
 #include "egg_screen/missiles/MissileButtonView.h"
 #include "egg_screen/missiles/MissileController.h"
+#include "egg_screen/touch_power_buff/TouchPowerBuffManager.h"
 #include "engine/Resources.h"
 #include "hub/collection/CollectionScene.h"
 #include "hub/item_box/ItemBoxScene.h"
@@ -24,6 +26,7 @@
 #include "side_games/fly_gift/FlyGiftController.h"
 #include "side_games/fly_gift/FlyGiftResultBox.h"
 #include "side_games/fly_item/FlyItemController.h"
+#include "side_games/gift_box/GiftOvletManager.h"
 #include "side_games/gold_game/GoldGameController.h"
 #include "text/pvLang.h"
 #include "uikit/TopGIB.h"
@@ -35,6 +38,11 @@
 #include "uikit/pvWindowManager.h"
 
 namespace ovlet {
+namespace {
+
+std::string OpenGiftKey(int stageId) { return Format("is_stage_{0}_open_gift_get", stageId); }
+
+}  // namespace
 
 void OvletScene::LoadScene(int stageId) {
   STAGE_ID = stageId;
@@ -56,6 +64,9 @@ void OvletScene::OnEnable() {
   Listen(itemBoxBtn->OnClick, &OvletScene::OnItemBoxBtnClick);
   Listen(collBtn->OnClick, [] { CollectionScene::LoadScene(STAGE_ID, CollectionOption()); });
   for (const auto& slot : itemSlots) Listen(slot->OnClick, &OvletScene::OnItemSlotClick);
+  Listen(TouchPowerBuffManager::instance->OnBuffStarted, &OvletScene::OnTouchPowerBuffStarted);
+  Listen(GiftOvletManager::instance->OnGameFinished, &OvletScene::OnGiftOvletGameFinished);
+  Listen(GiftOvletManager::instance->OnGiftReceiveFinished, &OvletScene::NewGame);
 }
 
 void OvletScene::OnStart() {
@@ -124,6 +135,7 @@ void OvletScene::NewGame() {
   PlayBGM();
 
   if (PlayEggEvo()) return;
+  if (CanGiftOvlet()) return StartGiftOvletGame();
   if (BombGoldGame::GameManager::CanPlay(STAGE_ID)) return StartBombGoldGame();
   StartNewGame();
 }
@@ -162,6 +174,7 @@ void OvletScene::StartNewGame() {
   SetEggActive(true);
   EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = true;
   FlyItemController::Instance->Generate_FlyItem();
+  TouchPowerBuffManager::instance->StartBuff();
   RefreshHitBar();
 }
 
@@ -179,6 +192,7 @@ void OvletScene::OnEggDie() {
   OvletDB::AddEggBreakCount(1);
   Egg::Instance->WriteHp();
   Write_CurrReward();
+  SettleTouchPowerBuff();
 
   OvletEndingScene::instance->Play_Ending();
 }
@@ -192,6 +206,41 @@ void OvletScene::Write_CurrReward() {
   if (reward.Is(OvletRewardConf::ID_DigestPotion)) UserResourceDB::AddDigestPotionCount(count);
   if (reward.Is(OvletRewardConf::ID_Missile)) UserResourceDB::AddMissileCount(count);
   if (reward.IsGoldReward()) UserResourceDB::AddGoldCount(count);
+}
+
+bool OvletScene::CanGiftOvlet() const {
+  // The stages in between open with the bomb game.
+  return STAGE_ID >= 2 && STAGE_ID % 3 != 1 && MonHelper::CalcCaptured_Norm_MonCount(STAGE_ID) == 0 &&
+         !pvDB::ReadBool(OpenGiftKey(STAGE_ID), false);
+}
+
+void OvletScene::StartGiftOvletGame() {
+  GameState = GameStates::GiftOvletGame;
+  RefreshHitBar();
+  SetEggActive(false);
+  missilesOnGiftBox_ = MissileController::instance->OnEachMissileExploded.Add(
+      *this, [](int power) { GiftOvletManager::instance->ApplyDamageToGiftBox(power); });
+  GiftOvletManager::instance->StartGame();
+}
+
+void OvletScene::OnGiftOvletGameFinished() {
+  pvAudioPlayer::instance().PlayBGM(giftOvletEndingMusic, true);
+  Hide_GameUI();
+  WriteIsStageOpenGiftGet(STAGE_ID, true);
+  missilesOnGiftBox_.Disconnect();
+}
+
+void OvletScene::WriteIsStageOpenGiftGet(int stageId, bool isGet) { pvDB::Write(OpenGiftKey(stageId), isGet); }
+
+void OvletScene::OnTouchPowerBuffStarted() {
+  EggTouchController::Instance->StartTouchPowerBuff(TouchPowerBuffManager::instance->powerMultipleValue);
+}
+
+void OvletScene::SettleTouchPowerBuff() {
+  TouchPowerBuffManager& buff = *TouchPowerBuffManager::instance;
+  if (buff.isBuffStarted) buff.ReduceRemainBuffCount();
+  buff.QuitBuff();
+  buff.IfNotGiveThenGiveBuff();
 }
 
 void OvletScene::PlayBGM() { pvAudioPlayer::instance().PlayBGM(Format(BACKGROUND_MUSIC_FORMAT, STAGE_ID), true); }

@@ -84,6 +84,16 @@ class OvletScene : public Component {
   /// Shows or hides the egg, together with the zone that takes its touches.
   void SetEggActive(bool active);
 
+  // The gift box
+  bool CanGiftOvlet() const;
+  void StartGiftOvletGame();
+  void OnGiftOvletGameFinished();
+  void WriteIsStageOpenGiftGet(int stageId, bool isGet);
+
+  // The touch-power buff
+  void OnTouchPowerBuffStarted();
+  void SettleTouchPowerBuff();
+
   // The interface
   void RefreshHitBar();
   void RefreshCollectionBar();
@@ -95,6 +105,7 @@ class OvletScene : public Component {
   void ShowExitDialog();
 
   bool isQuitting_ = false;
+  Connection missilesOnGiftBox_;
   Job hideTooltip_;
 };
 

@@ -6,11 +6,12 @@
 #include "scenes/egg_screen/EggScreenParts.h"
 #include "scenes/egg_screen/ItemInfoWindow.h"
 #include "scenes/egg_screen/Missiles.h"
+#include "scenes/egg_screen/TouchPowerBuff.h"
 #include "scenes/hub/ItemWidgets.h"
 #include "scenes/hub/QuickMenu.h"
 #include "scenes/side_games/CatchingGames.h"
 #include "scenes/side_games/FlyItems.h"
-#include "text/pvLang.h"
+#include "scenes/side_games/GiftBoxGame.h"
 
 namespace ovlet {
 namespace {
@@ -27,7 +28,7 @@ void AddBars(OvletScene& scene) {
   Object& hitBar = scene.hitBar->Owner();
   AddPicture(hitBar, "icon", {.sprite = "icon_egg", .at = {-2.5f, 0.02f}, .fit = 0.84f});
   scene.hitBarValue = AddLabel(hitBar, "hitBarValue", {.box = {4.1f, 0.42f}, .style = theme::Label});
-  scene.giftOvletHpBarText = pvLang::Get("UNKNOWN_GIFT_BOX_HP");
+  scene.giftOvletHpBarText = "? ? ?";
 }
 
 void AddFootRow(OvletScene& scene) {
@@ -58,6 +59,8 @@ void BuildEggScreen(Object& screen) {
   AddNewMonsterDialog(screen);
   AddStageClearDialog(screen);
   AddQuickMenu(screen, QuickMenuExit::ToMap);
+  AddTouchPowerBuff(screen, gameUiRoot);
+  AddGiftBoxGame(screen, gameUiRoot);
 
   // Last, so that whatever it sets up has started before it does.
   auto& scene = screen.AddChild("OvletScene").Add<OvletScene>();
@@ -74,6 +77,7 @@ void RegisterEggScreen() {
   RegisterBombGoldGameTemplates();
   RegisterEggTemplates();
   RegisterStageBackgrounds();
+  RegisterGiftBoxTemplates();
 }
 
 }  // namespace ovlet

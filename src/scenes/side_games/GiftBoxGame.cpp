@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "egg_screen/EggTouchController.h"
 #include "scenes/common/Effects.h"
 #include "scenes/common/Widgets.h"
 #include "scenes/side_games/GiftSlots.h"
@@ -16,8 +17,8 @@ namespace {
 using GiftOvlet::ResultWindow::GiftSlot;
 using GiftOvlet::ResultWindow::ResultWindow;
 
-/// Where the egg would stand.
-constexpr Vec3 BOX_AT{0, -1.6f};
+/// Where the egg would stand. A little to the right, since hits knock the box to the left and back.
+constexpr Vec3 BOX_AT{0.1f, -1.9f};
 
 /// A ring around the opened box and its middle, far enough apart that no two gifts touch.
 constexpr std::array<Vec2, 7> GIFT_PLACES{
@@ -63,7 +64,6 @@ void BuildGift(Object& object, const GiftOvletConfig::Gift& config) {
   floating.floatingSpeed = 0.01f;
 }
 
-/// A window in which a finger rubs a box. `textHeight` is kept free below it.
 struct HowToParts {
   Object& box;
   Sprite& boxImage;
@@ -72,6 +72,7 @@ struct HowToParts {
   float textTop;
 };
 
+/// A window in which a finger rubs a box. `textHeight` is kept free below it.
 HowToParts BuildHowTo(HowToView& view, std::string_view boxImage, float textHeight) {
   const WindowParts window =
       AddWindow(view.Owner(), "visibleRoot", {.size = {6.4f, 6.3f + textHeight}, .title = "STAGE_OPEN_GIFT"});
@@ -80,8 +81,9 @@ HowToParts BuildHowTo(HowToView& view, std::string_view boxImage, float textHeig
 
   const Vec2 stageSize{5.5f, 3.7f};
   const Vec3 stageAt{0, window.size.y / 2 - 2.55f};
-  Object& stage = AddPicture(window.box, "stage", {.sprite = "well", .at = stageAt, .size = stageSize}).Owner();
-  stage.clip = Bounds::Around({}, stageSize - Vec2{0.1f, 0.1f});
+  AddPicture(window.box, "well", {.sprite = "well", .at = stageAt, .size = stageSize});
+  Object& stage = window.box.AddChild("stage", stageAt);
+  stage.clip = Bounds::Around({}, stageSize);
   AddRays(stage, "rays", {}, 5.6f, Color::White());
   Sprite& image = AddPicture(stage, "giftBoxImage", {.sprite = boxImage, .fit = 3.2f});
 
@@ -130,13 +132,13 @@ void BuildResultWindow(Object& object) {
   result.OkButton = window.AddOkButton("OkButton");
 }
 
-void AddToastQueue(Object& object, const char* id, int size, RisingTextOptions options) {
+void AddToastQueue(Object& object, const char* id, int size, RisingTextOptions options, Ease ease) {
   auto& queue = object.Add<pvFlyingToastQueue>();
   queue.id = id;
   queue.queueSize = size;
-  queue.flyingToast = {id, [options](Object& toast) {
+  queue.flyingToast = {id, [options, ease](Object& toast) {
                          toast.SetLayer(Layer::FX);
-                         MakeFlyingToast(toast, options);
+                         MakeFlyingToast(toast, options).easeType = ease;
                        }};
 }
 
@@ -161,14 +163,15 @@ void AddGiftBoxGame(Object& screen, Object& gameUiRoot) {
   Object& object = screen.AddChild("GiftOvletManager");
   object.Add<pvBoxColliderTouchManager>();
   auto& rub = object.Add<pvBoxColliderRubManager>();
-  rub.minRubSec = 0.03f;
-  rub.minRubDistance = 2.7f;
+  rub.minRubSec = EggTouchController::TOUCH_TIME_SENSIBILITY;
+  rub.minRubDistance = EggTouchController::RUB_WIDTH_SENSIBILITY;
 
-  // Sized for a finger that rubs without a pause.
-  AddToastQueue(object, GiftOvletManager::TOUCH_POWER_TOAST, 20, {.height = 2, .seconds = 0.5f});
-  AddToastQueue(object, GiftOvletManager::GOLD_TOUCH_TOAST, 20, {.icon = "icon_gold", .height = 2, .seconds = 0.5f});
+  // A rubbing finger makes thirty numbers a second: they rise fast and evenly, or they would pile up.
+  const RisingTextOptions hitNumber{.size = 0.42f, .height = 3.6f, .seconds = 0.36f};
+  AddToastQueue(object, GiftOvletManager::TOUCH_POWER_TOAST, 16, hitNumber, Ease::Linear);
+  AddToastQueue(object, GiftOvletManager::GOLD_TOUCH_TOAST, 16, hitNumber, Ease::Linear);
   AddEffectQueue(object, GiftOvletManager::TOUCH_FX, 14, fx::Sparks());
-  AddToastQueue(object, GiftOvletManager::GIFT_TOAST, 5, {.size = 0.64f, .icon = "icon_gift"});
+  AddToastQueue(object, GiftOvletManager::GIFT_TOAST, 5, {.size = 0.64f, .icon = "icon_gift"}, Ease::OutQuad);
   AddEffectQueue(object, GiftOvletManager::GIFT_GET_FX, 7, fx::StarBurst(1.3f));
 
   auto& manager = object.Add<GiftOvletManager>();
