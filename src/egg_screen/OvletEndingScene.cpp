@@ -70,6 +70,7 @@ void OvletEndingScene::Load_BGM() {
 }
 
 void OvletEndingScene::Init() {
+  suspense_->Hide();
   Stop_Razor();
   Hide_EndingUI();
   HideScene();
@@ -121,6 +122,7 @@ Routine OvletEndingScene::Play_EndingRoutine() {
 }
 
 Routine OvletEndingScene::Tremble() {
+  suspense_->Show();
   Play_Razor();
   pvAudioPlayer::instance().PlayBGM(EGG_SHAKE_BGM, true);
   Start(Shake_Egg(), trembling_);
@@ -136,6 +138,7 @@ void OvletEndingScene::Split() {
   Egg& egg = *Egg::Instance;
   // The blinking too: left to notice by itself, it would carry on over an egg that is replayed at once.
   trembling_.Stop();
+  suspense_->Hide();
   egg.BodyImg().Owner().Hide();
   Break_Egg(egg.LeftImg(), -1);
   Break_Egg(egg.RightImg(), +1);

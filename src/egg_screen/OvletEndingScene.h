@@ -28,6 +28,8 @@ class OvletEndingScene : public Component {
   Ref<pvButton> replayBtn;
   Ref<pvTypewriter> message_typewriter_;
   Ref<pvDoNotShowAgainToday> duplicatedMonsterMessageBox;
+  /// Builds up from the last hit to the split.
+  Ref<Object> suspense_;
   /// The beams that blink around the trembling egg.
   Ref<Object> razor_;
   Ref<Sprite> flash_screen_;

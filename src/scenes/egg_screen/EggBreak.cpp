@@ -6,6 +6,7 @@
 #include "scenes/egg_screen/EggScreenParts.h"
 #include "uikit/PopUp.h"
 #include "uikit/pvAnimRotate.h"
+#include "uikit/pvAnimScaleTween.h"
 
 namespace ovlet {
 namespace {
@@ -113,14 +114,27 @@ void AddTitles(OvletEndingScene& ending) {
   MakeBob(AddPicture(ribbon, "crown", {.sprite = "icon_crown", .at = {0, 0.98f}, .fit = 1.05f}).Owner(), 0.06f);
 }
 
+/// Dusk closes in on the egg while light streams out of it.
+Object& AddSuspense(Object& parent) {
+  Object& suspense = parent.AddChild("suspense_", Egg::INIT_POSITION + BEHIND * 2);
+  Object& dusk = AddPicture(suspense, "dusk", {.sprite = "fx_vignette", .size = Vec2{8, 16.5f}}).Owner();
+  auto& closeIn = dusk.Add<pvAnimScaleTween>();
+  closeIn.scaleFrom = {3.5f, 3.5f};
+  closeIn.tweenTime = 2.2f;
+  closeIn.easeType = Ease::OutQuad;
+  AddEffect(suspense, "aura", fx::Aura(theme::GOLD)).playOnEnable = true;
+  return suspense;
+}
+
 void AddShow(OvletEndingScene& ending) {
   Object& object = ending.Owner();
+  ending.suspense_ = AddSuspense(object);
   ending.razor_ = AddRays(object, "razor_", Egg::INIT_POSITION + BEHIND, 11, Color::Hex(0xfffbe6)).Owner();
   ending.razor_->Add<PopUp>(0.4f, 0.25f);
 
   ending.reward_back_light_ = object.AddChild("reward_back_light_", BEHIND);
   ending.reward_back_light_->Add<PopUp>(0.3f, 0.5f);
-  AddRays(*ending.reward_back_light_, "rays", {}, 7.4f, Color::Hex(0xfff3b0));
+  AddRays(*ending.reward_back_light_, "rays", {}, 8, Color::Hex(0xffdc55));
   AddPicture(*ending.reward_back_light_, "glow", {.sprite = "fx_glow", .fit = 6});
   ending.item_image_ = AddPicture(object, "item_image_", {.fit = 3.2f});
   AddTitles(ending);

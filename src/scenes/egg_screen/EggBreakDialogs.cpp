@@ -56,7 +56,10 @@ void AddNextStageCard(StageClearDialog& dialog) {
         AddPicture(window.box, name, {.sprite = Format("preview_stage{0}", stageId), .at = {0, 1.2f}, .fit = 5.5f})
             .Owner());
   }
-  dialog.stageNo = AddLabel(window.box, "stageNo", {.at = {0, 0.12f}, .style = theme::Title, .color = theme::GOLD});
+  Object& tag = AddPicture(window.box, "tag",
+                           {.sprite = "pill", .at = {0, 0.16f}, .size = Vec2{2.1f, 0.58f}, .color = theme::SOFT_INK})
+                    .Owner();
+  dialog.stageNo = AddLabel(tag, "stageNo", {.style = theme::OnPlate, .size = 0.33f});
   dialog.stageName = AddLabel(window.box, "stageName",
                               {.at = {0, -0.5f}, .box = {5.4f, 0.64f}, .style = theme::Heading, .size = 0.5f});
 

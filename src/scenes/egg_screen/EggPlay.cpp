@@ -40,6 +40,9 @@ void BuildEgg(Object& object, int stageId) {
 
 Effect HitSparks() {
   Effect effect = fx::Sparks(theme::AMBER);
+  effect.front().burst = 4;
+  effect.front().size = {0.45f, 0.8f};
+  effect.front().speed = {4, 7.5f};
   effect.push_back({.sprites = {"fx_shell"},
                     .burst = 1,
                     .duration = 0.1f,

@@ -19,7 +19,7 @@ namespace {
 constexpr float FOOT_ROW = -5.55f;
 
 void AddBars(OvletScene& scene) {
-  scene.collBar = AddBar(*scene.root, "collBar", {.at = {-2.2f, 5.1f}, .size = {2.0f, 0.4f}, .fill = "bar_blue"});
+  scene.collBar = AddBar(*scene.root, "collBar", {.at = {-2.12f, 5.1f}, .size = {2.0f, 0.4f}, .fill = "bar_blue"});
   Object& collBar = scene.collBar->Owner();
   AddPicture(collBar, "icon", {.sprite = "icon_collection", .at = {-1.0f, 0}, .fit = 0.66f});
   scene.collBarValue = AddLabel(collBar, "collBarValue", {.at = {0.12f, 0}, .style = theme::Count, .size = 0.26f});
