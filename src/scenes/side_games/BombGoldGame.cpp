@@ -28,7 +28,7 @@ void BuildDropItem(Object& object, int itemId) {
   object.name = isBomb ? "bomb" : "dropGift";
   AddPicture(object, "halo",
              {.sprite = "fx_glow", .at = {0, 0, 0.005f}, .fit = 2.3f, .color = isBomb ? theme::CORAL : theme::CREAM});
-  // Nothing hides them, and a bomb is never touched before it looks it.
+  // No coin hides them, and only a bomb's body sets it off.
   object.SetLocalPosition({0, 0, catching::PIECE_Z - (isBomb ? 0.02f : 0.01f)});
   if (isBomb) object.Get<BoxCollider>().size = {1, 1};
 }

@@ -18,10 +18,9 @@ void AddTitle(GoldGameController& game) {
 
   Object& image = root.AddChild("title_image_", {0, 1.5f});
   game.title_image_ = image;
-  AddRays(image, "rays", {0, 0.5f}, 6.4f);
-  AddPicture(image, "chest", {.sprite = "reward11", .at = {0, 0.8f}, .fit = 3.0f});
-  AddPicture(image, "sign", {.sprite = "sign", .at = {0, -0.9f}, .size = Vec2{6.3f, 1.4f}});
-  AddLabel(image, "title", {.at = {0, -0.85f}, .box = {5.5f, 0.8f}, .key = "GOLD_GAME_TITLE", .style = theme::Banner});
+  AddRays(image, "rays", {0, 0.8f}, 6.4f);
+  AddPicture(image, "chest", {.sprite = "reward11", .at = {0, 1.05f}, .fit = 3.0f});
+  AddSign(image, "title", {0, -0.9f}, 4.2f, "GOLD_GAME_TITLE").Owner().Parent()->SetScale(1.5f);
 
   catching::AddRubHint(root, {0, -1.2f}, {"drop_gold_bronze", "drop_gold_gold", "drop_gem", "drop_gold_silver"});
   Object& plate = AddPicture(root, "plate", {.sprite = "plate", .at = {0, -3.05f}, .size = Vec2{6.2f, 1.3f}}).Owner();
@@ -70,9 +69,9 @@ void AddResultBox(GoldGameController& game) {
   game.bonusGoldScoreTxt = addLine("bonusGoldScoreTxt", "icon_crown", "PERFECT_CLEAR_BONUS");
   game.itemBonusTxt = addLine("itemBonusTxt", "icon_glove", "ITEM_BONUS");
 
-  game.perfectClearMsg =
-      AddLabel(window.box, "perfectClearMsg",
-               {.at = {0, 4.2f}, .box = {6.4f, 1.0f}, .key = "PERFECT_CLEAR", .style = theme::Banner, .size = 0.78f});
+  game.perfectClearMsg = AddLabel(
+      window.box, "perfectClearMsg",
+      {.at = {0, 4.2f, -0.2f}, .box = {6.4f, 1.0f}, .key = "PERFECT_CLEAR", .style = theme::Banner, .size = 0.78f});
   MakeBob(game.perfectClearMsg->Owner());
   game.perfect_effect_ = AddEffect(window.box, "perfect_effect_", fx::Confetti(), {0, 2.6f, -0.1f});
 }
