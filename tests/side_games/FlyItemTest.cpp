@@ -28,6 +28,10 @@ class FlyItemTest : public GameTest {
     return Picture().SpriteName();
   }
 
+  void AwaitItem() {
+    for (int step = 0; step < 150 && !inspect::ReachablePoint("fly_item_ui_item_"); ++step) game.Step();
+  }
+
   static Sprite& Picture() { return FlyItemController::Instance->fly_item_ui_item_->Owner().Get<Sprite>(); }
 };
 
@@ -51,11 +55,13 @@ TEST_F(FlyItemTest, ADollTakesItsShareFromTheEmptyDraw) {
 
 TEST_F(FlyItemTest, AnEggHasFiveGoldCatches) {
   Start("OvletScene");
+  game.Wait(1.5);
   for (int played = 0; played < 5; ++played) {
-    ASSERT_EQ(Draw({0.8}), "flying_item_gold_game");
-    game.Wait(0.5);
+    game.dice.Force(0.8);
+    AwaitItem();
+    ASSERT_EQ(Picture().SpriteName(), "flying_item_gold_game");
     Tap("fly_item_ui_item_");
-    game.Wait(10);
+    for (int step = 0; step < 900 && !inspect::IsShown("hitBar"); ++step) game.Step();
   }
   EXPECT_EQ(Draw({0.8, 0.8, 0.4}), "flying_item_missile");
 }
@@ -75,7 +81,7 @@ TEST_F(FlyItemTest, TwoRequestsBringOneDrawAndABrokenEggNone) {
   FlyItemController::Instance->Wait_And_GenerateFlyItem();
   game.dice.Force(0.4);
   game.dice.Force(0.8);
-  for (int step = 0; step < 150 && !inspect::ReachablePoint("fly_item_ui_item_"); ++step) game.Step();
+  AwaitItem();
   FlyItemController::Instance->Stop_MoveFlyItem();
   game.Wait(3);
   EXPECT_EQ(Picture().SpriteName(), "flying_item_missile");

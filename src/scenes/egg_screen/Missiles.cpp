@@ -16,6 +16,7 @@ using Grade = MissileController::Grade;
 constexpr float DIVE_ANGLE = 151.4f;
 /// Damage and praise rise in front of the gauge.
 constexpr float RISING_TEXT_DEPTH = -0.6f;
+constexpr Color BRIGHT_PINK = Color::Hex(0xff9cc0);
 
 std::string FactorText(Grade grade) { return Format("x{0}", grade.factor); }
 
@@ -40,7 +41,8 @@ Template<MissileFx> MissileTemplate(std::string name, MissileLook look) {
             missileFx.missile_ = missile;
             TrailRenderer& trail = MakeRubTrail(missile.AddChild("trail", {0, -0.6f}));
             trail.color = look.trailColor;
-            trail.width = 0.42f;
+            trail.width = 0.34f;
+            trail.time = 0.07f;
             AddPicture(missile, "picture", {.sprite = look.sprite});
 
             missileFx.explosion_effect_ = AddEffect(object, "explosion_effect_", fx::Explosion(look.blastScale));
@@ -59,9 +61,8 @@ pvButton& AddMissileButton(Object& parent, std::string name, std::string_view ic
 
 /// Large, because it must still be read on the half-size button.
 TextMesh& AddCountLabel(pvButton& button, std::string name) {
-  return AddLabel(
-      button.Owner(), std::move(name),
-      {.at = {0.08f, -0.52f}, .box = {1.3f, 0.52f}, .style = theme::Count, .size = 0.44f, .align = Align::Right});
+  return AddLabel(button.Owner(), std::move(name),
+                  {.at = {0, -0.55f}, .box = {1.2f, 0.52f}, .style = theme::Count, .size = 0.44f});
 }
 
 MissileGaugeBar& AddGauge(Object& parent) {
@@ -107,18 +108,18 @@ void AddMissiles(Object& screen, Object& gameUiRoot) {
   controller.missileBtn = AddMissileButton(controls, "missileBtn", "icon_missile", theme::Plain);
   controller.nucleusBtn = AddMissileButton(controls, "nucleusBtn", "icon_nucleus", theme::Cancel);
   controller.missileGaugeBar = AddGauge(controls);
-  controller.perfectToast = AddPraise(strike, "perfectToast", MissileController::PERFECT, 0.9f, theme::PINK);
+  controller.perfectToast = AddPraise(strike, "perfectToast", MissileController::PERFECT, 0.9f, BRIGHT_PINK);
   controller.goodToast = AddPraise(strike, "goodToast", MissileController::GOOD, 0.66f, theme::GOLD);
   controller.missileFxSpawnBase = MissileTemplate("missileFx", {.sprite = "missile",
                                                                 .blastScale = 1.1f,
-                                                                .trailColor = theme::CREAM,
+                                                                .trailColor = theme::GOLD,
                                                                 .damageSize = 0.62f,
-                                                                .damageColor = theme::AMBER});
+                                                                .damageColor = Color::White()});
   controller.nucleusFxSpawnBase = MissileTemplate("nucleusFx", {.sprite = "nucleus",
                                                                 .blastScale = 1.8f,
                                                                 .trailColor = theme::VIOLET,
                                                                 .damageSize = 0.72f,
-                                                                .damageColor = theme::PINK});
+                                                                .damageColor = BRIGHT_PINK});
 
   auto& view = strike.Add<MissileButtonView>();
   view.missileButton = controller.missileBtn;

@@ -102,7 +102,7 @@ void AddResultBox(Object& parent) {
   AddSign(box, "title", {0, 1.73f}, 4.2f, "GIFT_GET");
   result.giftImgs = AddGiftPictures(box, PRIZE, 1.4f);
   result.message = AddLabel(box, "message", {.at = {0, -1.15f}, .box = {5, 0.5f}});
-  AddEffect(box, "confetti", fx::Confetti(), PRIZE).playOnEnable = true;
+  AddEffect(box, "confetti", fx::Confetti(), {0, 1.4f, 0.01f}).playOnEnable = true;
 }
 
 }  // namespace
