@@ -39,7 +39,7 @@ Template<MissileFx> MissileTemplate(std::string name, MissileLook look) {
             Object& missile = object.AddChild("missile_");
             missile.SetRotation(DIVE_ANGLE);
             missileFx.missile_ = missile;
-            TrailRenderer& trail = MakeRubTrail(missile.AddChild("trail", {0, -0.6f}));
+            TrailRenderer& trail = MakeRubTrail(missile.AddChild("trail"));
             trail.color = look.trailColor;
             trail.width = 0.34f;
             trail.time = 0.07f;
