@@ -15,6 +15,9 @@
 #include "egg_screen/StageClearDialog.h"
 #include "egg_screen/missiles/MissileButtonView.h"
 #include "egg_screen/missiles/MissileController.h"
+#include "egg_screen/reward_buff/BuffManager.h"
+#include "egg_screen/reward_buff/Config.h"
+#include "egg_screen/reward_buff/DB.h"
 #include "egg_screen/touch_power_buff/TouchPowerBuffManager.h"
 #include "engine/Resources.h"
 #include "hub/collection/CollectionScene.h"
@@ -41,6 +44,14 @@ namespace ovlet {
 namespace {
 
 std::string OpenGiftKey(int stageId) { return Format("is_stage_{0}_open_gift_get", stageId); }
+
+/// The reward that a timed buff favours on this stage, if any: a legend only comes once its stage is cleared.
+std::optional<OvletRewardConf::rowIds> BuffedReward(int buffId, int stageId) {
+  using OvletRewardBuff::Config;
+  if (buffId == Config::ID_RARE_BUFF) return OvletRewardConf::ID_RareMon;
+  if (buffId == Config::ID_LEGEND_BUFF && StageHelper::IsStageClear(stageId)) return OvletRewardConf::ID_LegendMon;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -175,6 +186,7 @@ void OvletScene::StartNewGame() {
   EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = true;
   FlyItemController::Instance->Generate_FlyItem();
   TouchPowerBuffManager::instance->StartBuff();
+  if (OvletRewardBuff::DB::Get_RemainBuffSecond() > 0) Start_OvletRewardBuff();
   RefreshHitBar();
 }
 
@@ -188,6 +200,7 @@ void OvletScene::OnEggDie() {
   EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = false;
   FlyItemController::Instance->Hide_FlyItemUIItem();
   FlyItemController::giftGenCount = 0;
+  if (OvletRewardBuff::DB::Get_RemainBuffSecond() > 0) SuspendOvletRewardBuff();
 
   OvletDB::AddEggBreakCount(1);
   Egg::Instance->WriteHp();
@@ -241,6 +254,26 @@ void OvletScene::SettleTouchPowerBuff() {
   if (buff.isBuffStarted) buff.ReduceRemainBuffCount();
   buff.QuitBuff();
   buff.IfNotGiveThenGiveBuff();
+}
+
+void OvletScene::Start_OvletRewardBuff() {
+  const auto reward = BuffedReward(OvletRewardBuff::DB::Read_CurrBuffId(), STAGE_ID);
+  if (!reward) return;
+  OvletRewardBuff::BuffManager::INSTANCE->Run([this](int buffId) { Finish_OvletRewardBuff(buffId); });
+  OvletRewardManager::Start_RewardBuff(*reward, OvletRewardBuff::Config::BUFF_ABILITY);
+  OvletRewardManager::PickRandomReward(STAGE_ID);
+}
+
+void OvletScene::Finish_OvletRewardBuff(int buffId) {
+  if (const auto reward = BuffedReward(buffId, STAGE_ID))
+    OvletRewardManager::Quit_RewardBuff(*reward, OvletRewardBuff::Config::BUFF_ABILITY);
+}
+
+void OvletScene::SuspendOvletRewardBuff() {
+  OvletRewardBuff::BuffManager& buff = *OvletRewardBuff::BuffManager::INSTANCE;
+  buff.HideCurrentBuffIcon();
+  buff._isFinishTimerEnabled = buff._isAlertTimerEnabled = false;
+  Finish_OvletRewardBuff(OvletRewardBuff::DB::Read_CurrBuffId());
 }
 
 void OvletScene::PlayBGM() { pvAudioPlayer::instance().PlayBGM(Format(BACKGROUND_MUSIC_FORMAT, STAGE_ID), true); }

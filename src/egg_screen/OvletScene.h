@@ -94,6 +94,12 @@ class OvletScene : public Component {
   void OnTouchPowerBuffStarted();
   void SettleTouchPowerBuff();
 
+  // The timed reward buff
+  void Start_OvletRewardBuff();
+  void Finish_OvletRewardBuff(int buffId);
+  /// From a break until the next egg. The stored time runs on meanwhile.
+  void SuspendOvletRewardBuff();
+
   // The interface
   void RefreshHitBar();
   void RefreshCollectionBar();

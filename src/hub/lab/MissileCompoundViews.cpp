@@ -1,6 +1,7 @@
 #include "hub/lab/MissileCompoundViews.h"
 
 #include "data/UserResourceDB.h"
+#include "egg_screen/missiles/MissileController.h"
 #include "hub/lab/MissileCompoundConfig.h"
 #include "text/pvLang.h"
 
@@ -8,8 +9,6 @@ namespace ovlet {
 namespace {
 
 using Recipe = MissileCompoundConfig;
-
-constexpr int EXPLOSIONS_PER_STRIKE = 5;
 
 }  // namespace
 
@@ -45,7 +44,8 @@ void MissileCompoundDialog::OnEnable() {
 
 void MissileCompoundDialog::Show(Action<bool> callback) {
   onResult = std::move(callback);
-  messageLabel->SetText(pvLang::Format("MISSILE_COMPOUND_DIALOG_MSG", Recipe::NUCLEUS_ABILITY, EXPLOSIONS_PER_STRIKE));
+  messageLabel->SetText(
+      pvLang::Format("MISSILE_COMPOUND_DIALOG_MSG", Recipe::NUCLEUS_ABILITY, MissileController::MISSILE_COUNT_PER_RUN));
   RefreshCosts();
   visibleRoot->Show();
 }

@@ -3,6 +3,9 @@
 #include "data/MonHelper.h"
 #include "data/StageConfig.h"
 #include "data/StageHelper.h"
+#include "egg_screen/reward_buff/BuffChoiceManager.h"
+#include "egg_screen/reward_buff/BuffManager.h"
+#include "egg_screen/reward_buff/DB.h"
 #include "engine/Device.h"
 #include "engine/Resources.h"
 #include "hub/collection/CollectionScene.h"
@@ -32,6 +35,15 @@ int HighestOpenStage() {
   return stageId;
 }
 
+void OfferOrResumeRewardBuff() {
+  using namespace OvletRewardBuff;
+  if (DB::Get_RemainBuffSecond() <= 0) return BuffChoiceManager::INSTANCE->Run();
+  BuffManager::INSTANCE->Run([](int) {
+    Log::Info("#MapScene# OnBuffFinished.");
+    BuffChoiceManager::INSTANCE->Run();
+  });
+}
+
 }  // namespace
 
 void MapScene::LoadScene() { Screens::Load(SCENE_NAME); }
@@ -52,6 +64,7 @@ void MapScene::OnStart() {
   RefreshStageButtons();
   pvSkippableInterstitialAd::SkipOrShow("DEFAULT");
   quitDialog->Hide();
+  OfferOrResumeRewardBuff();
 }
 
 void MapScene::OnUpdate() {

@@ -1,5 +1,6 @@
 #include "scenes/common/Effects.h"
 
+#include "uikit/PopUp.h"
 #include "uikit/pvAnimMove.h"
 #include "uikit/pvAnimRotate.h"
 
@@ -187,6 +188,15 @@ Sprite& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Color
   turn.unitAngle = 0.4f;
   turn.tickTime = 0;
   return rays;
+}
+
+Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter) {
+  AddRays(parent, "rays", at, raysDiameter);
+  Sprite& picture = AddPicture(parent, std::move(name), {.at = at, .fit = size});
+  picture.Owner().Add<PopUp>(0.3f, 0.35f);
+  AddEffect(parent, "burst", fx::StarBurst(1.4f), at).playOnEnable = true;
+  AddEffect(parent, "twinkle", fx::Twinkle({size * 1.5f, size * 1.2f}), at).playOnEnable = true;
+  return picture;
 }
 
 TrailRenderer& MakeRubTrail(Object& object) {

@@ -41,6 +41,8 @@ Template<ParticleSystem> EffectTemplate(std::string name, Effect effect, Layer l
 
 /// A sunburst that turns slowly behind a prize.
 Sprite& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Color color = theme::GOLD);
+/// A prize held up in a sunburst. Its picture is named `name`.
+Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter);
 /// The streak that follows a rubbing finger.
 TrailRenderer& MakeRubTrail(Object& object);
 /// Lets an object bob above the place it has now. Nothing else may move it.

@@ -161,6 +161,12 @@ TextMesh& AddSign(Object& parent, std::string name, Vec3 at, float width, std::s
                   {.at = {0, FACE_RISE}, .box = {width - 0.8f, 0.46f}, .key = key, .style = theme::Title});
 }
 
+void AddNameTag(Object& parent, Vec3 at, std::string_view key) {
+  Sprite& tag =
+      AddPicture(parent, "nameTag", {.sprite = "pill", .at = at, .size = Vec2{2, 0.46f}, .color = theme::AMBER});
+  AddLabel(tag.Owner(), "text", {.box = {1.75f, 0.3f}, .key = key, .size = 0.26f});
+}
+
 WindowParts AddWindow(Object& parent, std::string name, const WindowOptions& options) {
   Object& root = parent.AddChild(std::move(name), {0, 0, options.z});
   root.SetLayer(options.z <= depth::QUICK_MENU ? Layer::Dialog : Layer::UI);

@@ -97,6 +97,9 @@ pvButton& AddScreenButton(Object& parent, std::string name, float z = 0, Color c
 /// A title on a coral sign. Its label is named `name`; its parent is the sign.
 TextMesh& AddSign(Object& parent, std::string name, Vec3 at, float width, std::string_view key = {});
 
+/// A character's name on an amber tag.
+void AddNameTag(Object& parent, Vec3 at, std::string_view key);
+
 struct WindowOptions {
   Vec2 size{6.2f, 5.0f};
   /// Key of the title on the sign across its top edge.

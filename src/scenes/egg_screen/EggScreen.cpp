@@ -6,6 +6,7 @@
 #include "scenes/egg_screen/EggScreenParts.h"
 #include "scenes/egg_screen/ItemInfoWindow.h"
 #include "scenes/egg_screen/Missiles.h"
+#include "scenes/egg_screen/RewardBuff.h"
 #include "scenes/egg_screen/TouchPowerBuff.h"
 #include "scenes/hub/ItemWidgets.h"
 #include "scenes/hub/QuickMenu.h"
@@ -60,6 +61,7 @@ void BuildEggScreen(Object& screen) {
   AddStageClearDialog(screen);
   AddQuickMenu(screen, QuickMenuExit::ToMap);
   AddTouchPowerBuff(screen, gameUiRoot);
+  AddRewardBuff(gameUiRoot, {2.9f, 3.35f});
   AddGiftBoxGame(screen, gameUiRoot);
 
   // Last, so that whatever it sets up has started before it does.
@@ -78,6 +80,7 @@ void RegisterEggScreen() {
   RegisterEggTemplates();
   RegisterStageBackgrounds();
   RegisterGiftBoxTemplates();
+  RegisterRewardBuffTemplates();
 }
 
 }  // namespace ovlet

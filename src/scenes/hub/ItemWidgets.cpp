@@ -166,17 +166,17 @@ Object& AddDoneMark(Object& card, std::string name, std::string_view key, float 
   return mark;
 }
 
-void AddKeeper(KeeperPanel& panel, std::string_view sprite, std::string_view nameKey, std::string_view hintKey) {
+void AddKeeperFigure(Object& parent, std::string_view sprite, std::string_view nameKey) {
   constexpr float X = -1.95f;
-  Object& behindCounter = panel.Owner().AddChild("keeper", {X, COUNTER_TOP});
+  Object& behindCounter = parent.AddChild("keeper", {X, COUNTER_TOP});
   behindCounter.clip = Bounds{{-2, 0}, {2, 4}};
   MakeBob(AddPicture(behindCounter, "picture", {.sprite = sprite, .at = {0, 1.45f}}).Owner(), 0.06f);
+  AddNameTag(parent, {X, 1.42f, -0.01f}, nameKey);
+}
 
+void AddKeeper(KeeperPanel& panel, std::string_view sprite, std::string_view nameKey, std::string_view hintKey) {
+  AddKeeperFigure(panel.Owner(), sprite, nameKey);
   Object& card = AddItemCard(panel.Owner());
-  Object& nameTag = AddPicture(panel.Owner(), "nameTag",
-                               {.sprite = "pill", .at = {X, 1.42f}, .size = Vec2{2, 0.46f}, .color = theme::AMBER})
-                        .Owner();
-  AddLabel(nameTag, "text", {.box = {1.75f, 0.3f}, .key = nameKey, .size = 0.26f});
 
   panel.greetMentRoot = card.AddChild("greetMentRoot");
   panel.noItemRoot = card.AddChild("noItemRoot");
@@ -211,15 +211,6 @@ TextMesh& AddWindowAbilities(Object& box, std::string name, float y, float heigh
   return AddLabel(
       box, std::move(name),
       {.at = {0, y - 0.02f}, .box = {5.1f, 0.38f * static_cast<float>(lines)}, .style = ABILITIES, .size = 0.29f});
-}
-
-Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter) {
-  AddRays(parent, "rays", at, raysDiameter);
-  Sprite& picture = AddPicture(parent, std::move(name), {.at = at, .fit = size});
-  picture.Owner().Add<PopUp>(0.3f, 0.35f);
-  AddEffect(parent, "burst", fx::StarBurst(1.4f), at).playOnEnable = true;
-  AddEffect(parent, "twinkle", fx::Twinkle({size * 1.5f, size * 1.2f}), at).playOnEnable = true;
-  return picture;
 }
 
 }  // namespace ovlet

@@ -72,7 +72,9 @@ Object& AddPickHint(Object& card, std::string name, std::string_view key, float 
 /// A tick and a few words, where a button would be if there were anything left to do.
 Object& AddDoneMark(Object& card, std::string name, std::string_view key, float x, float width);
 
-/// Stands the keeper behind the counter, and gives `panel` its three views on a card in front of it.
+/// Stands a place's keeper behind its counter.
+void AddKeeperFigure(Object& parent, std::string_view sprite, std::string_view nameKey);
+/// The same, and gives `panel` its three views on a card in front of the counter.
 void AddKeeper(KeeperPanel& panel, std::string_view sprite, std::string_view nameKey, std::string_view hintKey);
 /// The keeper's speech bubble, as part of one of those views. Its label is named `name`.
 TextMesh& AddKeeperSpeech(Object& view, std::string name, std::string_view key = {});
@@ -84,7 +86,5 @@ WindowParts AddQuestion(ConfirmWindow& dialog, const WindowOptions& options);
 /// An item's name, and its abilities in a well below it, centred in a window. A long text shrinks to its `lines`.
 TextMesh& AddWindowItemName(Object& box, std::string name, float y);
 TextMesh& AddWindowAbilities(Object& box, std::string name, float y, float height, int lines);
-/// An item held up in a sunburst. Its picture is named `name`.
-Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter);
 
 }  // namespace ovlet

@@ -4,6 +4,7 @@
 #include "scenes/Screens.h"
 #include "scenes/common/Effects.h"
 #include "scenes/common/TopBar.h"
+#include "scenes/egg_screen/RewardBuff.h"
 #include "scenes/hub/MapWindows.h"
 #include "scenes/hub/QuickMenu.h"
 
@@ -105,6 +106,7 @@ void BuildMapScreen(Object& screen) {
   AddCollectionBar(scene, controls);
   AddPlaces(scene, controls);
 
+  AddRewardBuffChoice(screen);
   AddDailyGift(screen);
   AddNotice(screen);
   AddQuickMenu(screen, QuickMenuExit::None);
