@@ -23,8 +23,8 @@ constexpr Pose HOSTS[] = {
     {"mon_58", {1.2f, -3.55f}, 1.6f},
 };
 constexpr Pose FLYERS[] = {
-    {"mon_54", {2.6f, 2.0f}, 1.4f},
-    {"mon_15", {-2.55f, 1.95f}, 1.45f},
+    {"mon_54", {2.65f, 2.1f}, 1.4f},
+    {"mon_15", {-2.65f, 2.1f}, 1.45f},
 };
 
 /// Those who drop in. Ten of them last as long as the intro's music.
@@ -33,8 +33,8 @@ constexpr Pose GUESTS[] = {
     {"mon_68", {2.65f, -0.7f}, 1.8f},
     {"mon_69", {-2.7f, -4.45f}, 1.9f},
     {"mon_14", {2.65f, -4.45f}, 1.9f},
-    {"mon_30", {-1.45f, 0.15f}, 1.6f},
-    {"mon_45", {1.45f, 0.2f}, 1.6f},
+    {"mon_56", {-2.3f, 0.85f}, 1.5f},
+    {"mon_71", {2.35f, 0.85f}, 1.5f},
     {"mon_21", {-1.45f, -5.35f}, 1.8f},
     {"mon_11", {1.45f, -5.35f}, 1.8f},
     {"mon_55", {0, -4.9f}, 1.8f},
@@ -104,9 +104,12 @@ void AddConsentButton(PrivacyAgreeController& consent) {
       AddPicture(button, "tickBox", {.sprite = "pill", .at = {-1.98f, 0.04f}, .size = Vec2{0.52f, 0.52f}}).Owner();
   consent.checkIcon =
       AddPicture(tickBox, "checkIcon", {.sprite = "icon_check", .at = {0.07f, 0.07f}, .fit = 0.7f}).Owner();
-  consent.checkBtnName =
-      AddLabel(button, "checkBtnName", {.at = {0.33f, 0.05f}, .box = {3.8f, 0.5f}, .key = "PRIVACY_POLICY_BTN"})
-          .Owner();
+  // The label blinks over a pale copy of itself, so that the button is never blank.
+  LabelOptions label{.at = {0.33f, 0.05f}, .box = {3.8f, 0.5f}, .key = "PRIVACY_POLICY_BTN"};
+  label.color = theme::SOFT_INK.WithAlpha(0.6f);
+  AddLabel(button, "paleName", label);
+  label.color = theme::INK;
+  consent.checkBtnName = AddLabel(button, "checkBtnName", label).Owner();
   consent.checkBtn = MakeButton(button, SIZE);
 
   Object& tooltip = AddBubble(consent.Owner(), "tooltip", {.at = {0, Y + 1.1f, depth::CONTROLS}, .size = {5.6f, 0.9f}});

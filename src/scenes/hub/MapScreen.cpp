@@ -17,15 +17,16 @@ constexpr Vec2 LANDSCAPE_SIZE{21.1f, 12.8f};
 Vec2 ClearingOf(int stageId) { return {-0.6f + 2.16f * static_cast<float>(stageId - 1), stageId % 2 ? -1.6f : 1.4f}; }
 
 // A stage button's own position is near the top of its emblem, so that the arrow above it covers nothing.
-constexpr Vec3 EMBLEM_AT{0, -0.35f};
-constexpr float EMBLEM_SIZE = 1.8f;
+constexpr Vec3 ABOVE_CLEARING{0, 0.6f};
+constexpr Vec3 EMBLEM_AT{0, -0.42f};
+constexpr float EMBLEM_SIZE = 2.0f;
 
 void AddOpenLook(MapStageButton& stage) {
   Object& info = stage.Owner().AddChild("infoRoot");
   stage.infoRoot = info;
   stage.stageImg = AddPicture(info, "stageImg", {.at = EMBLEM_AT, .fit = EMBLEM_SIZE});
 
-  Object& card = AddPicture(info, "card", {.sprite = "card", .at = {0, -1.72f}, .size = Vec2{2.5f, 1.25f}}).Owner();
+  Object& card = AddPicture(info, "card", {.sprite = "card", .at = {0, -1.92f}, .size = Vec2{2.5f, 1.25f}}).Owner();
   Object& tab =
       AddPicture(card, "tab", {.sprite = "pill", .at = {0, 0.62f}, .size = Vec2{1.4f, 0.44f}, .color = theme::AMBER})
           .Owner();
@@ -39,20 +40,20 @@ void AddOpenLook(MapStageButton& stage) {
 void AddLockedLook(MapStageButton& stage) {
   Object& lock = stage.Owner().AddChild("lockRoot");
   stage.lockRoot = lock;
-  AddPicture(lock, "emblem", {.sprite = "stage_locked", .at = EMBLEM_AT + Vec3{0, -0.1f}, .fit = 1.5f});
-  Object& plate = AddPicture(lock, "plate", {.sprite = "plate", .at = {0, -1.38f}, .size = Vec2{2.1f, 0.48f}}).Owner();
+  AddPicture(lock, "emblem", {.sprite = "stage_locked", .at = EMBLEM_AT + Vec3{0, -0.28f}, .fit = 1.5f});
+  Object& plate = AddPicture(lock, "plate", {.sprite = "plate", .at = {0, -1.63f}, .size = Vec2{2.1f, 0.48f}}).Owner();
   stage.lockName = AddLabel(plate, "lockName", {.box = {1.9f, 0.32f}, .style = theme::OnPlate, .size = 0.25f});
 }
 
 MapStageButton& AddStageButton(Object& map, int stageId) {
-  Object& object = map.AddChild(Indexed("stageBtns", stageId - 1), Vec3(ClearingOf(stageId)) - EMBLEM_AT);
+  Object& object = map.AddChild(Indexed("stageBtns", stageId - 1), Vec3(ClearingOf(stageId)) + ABOVE_CLEARING);
   object.tag = MapScene::DRAG_TAG;
   auto& stage = object.Add<MapStageButton>();
   stage.stageId = stageId;
   AddOpenLook(stage);
   AddLockedLook(stage);
-  stage.stageBtn = MakeButton(object, {2.1f, 2.9f});
-  object.Get<BoxCollider>().center = {0, -0.9f};
+  stage.stageBtn = MakeButton(object, {2.3f, 3.1f});
+  object.Get<BoxCollider>().center = {0, -1.0f};
   return stage;
 }
 
@@ -74,7 +75,7 @@ void AddLandscape(MapScene& scene, Object& screen) {
 }
 
 void AddCollectionBar(MapScene& scene, Object& controls) {
-  pvProgressBar& bar = AddCountingBar(controls, "collectionBar", {.at = {-1.45f, 5.12f}, .size = {3.4f, 0.52f}});
+  pvProgressBar& bar = AddCountingBar(controls, "collectionBar", {.at = {-1.35f, 5.12f}, .size = {3.4f, 0.52f}});
   bar.labelType = pvProgressBar::LabelTypes::ValueNumber;
   bar.valueLabel = AddLabel(bar.Owner(), "valueLabel", {.box = {2.4f, 0.36f}, .style = theme::Count});
   AddPicture(bar.Owner(), "icon", {.sprite = "icon_collection", .at = {-1.68f, 0}, .fit = 0.8f});
