@@ -75,7 +75,7 @@ void AddLandscape(MapScene& scene, Object& screen) {
 }
 
 void AddCollectionBar(MapScene& scene, Object& controls) {
-  pvProgressBar& bar = AddCountingBar(controls, "collectionBar", {.at = {-1.35f, 5.12f}, .size = {3.4f, 0.52f}});
+  pvProgressBar& bar = AddCountingBar(controls, "collectionBar", {.at = {-1.35f, 5.12f}, .size = {3.4f, 0.52f}, .fill = "bar_blue"});
   bar.labelType = pvProgressBar::LabelTypes::ValueNumber;
   bar.valueLabel = AddLabel(bar.Owner(), "valueLabel", {.box = {2.4f, 0.36f}, .style = theme::Count});
   AddPicture(bar.Owner(), "icon", {.sprite = "icon_collection", .at = {-1.68f, 0}, .fit = 0.8f});
