@@ -33,7 +33,8 @@ void BuffChoiceManager::Run() {
   if (anyLeftToday) {
     // The wait reads 0 for its last two seconds, in which the button would be made anew every step.
     const int seconds = std::max(DB::Get_NextBuffRemainSecond(), 1);
-    Invoke(static_cast<float>(seconds), [this] { Run(); }, rerun_);
+    Invoke(
+        static_cast<float>(seconds), [this] { Run(); }, rerun_);
   }
 }
 

@@ -29,7 +29,8 @@ void BuildChoiceButton(Object& object) {
   PlaceOnMap(object);
   object.Add<Sprite>(theme::Plain.roundFace).fit = {1.24f, 1.24f};
   AddPicture(object, "icon", {.sprite = Config::PictureOf(Config::ID_LEGEND_BUFF), .at = {0, 0.04f}, .fit = 0.88f});
-  AddLabel(object, "buttonName", {.at = {0, -0.64f}, .box = {1.46f, 0.26f}, .key = "BUFF_GET", .style = theme::Caption});
+  AddLabel(object, "buttonName",
+           {.at = {0, -0.64f}, .box = {1.46f, 0.26f}, .key = "BUFF_GET", .style = theme::Caption});
   // A press would end in the colours it was built with, and wipe off the grey of a button that must wait.
   MakeButton(object, {1.16f, 1.24f}).changeColorOnClick = false;
 }
@@ -48,7 +49,8 @@ void BuildIcon(Object& object, int buffId) {
   Sprite& plate = AddPicture(object, "plate", {.sprite = "plate", .at = {0, -0.6f}, .size = Vec2{1.06f, 0.36f}});
 
   auto& icon = object.Add<BuffIcon>();
-  icon.remainTimeLabel = AddLabel(plate.Owner(), "iconTimeLabel", {.box = {0.94f, 0.28f}, .style = TIME, .size = 0.24f});
+  icon.remainTimeLabel =
+      AddLabel(plate.Owner(), "iconTimeLabel", {.box = {0.94f, 0.28f}, .style = TIME, .size = 0.24f});
   icon.button = MakeButton(object, {1.1f, 1.3f});
   icon.blink = object.Add<pvAnimBlink>();
   icon.blink->playOnEnable = false;
@@ -76,7 +78,8 @@ TextMesh& AddUsesLeft(const WindowParts& window, std::string name) {
   const Vec3 at{1.2f, window.size.y / 2 - 3.35f};
   Object& well = AddPicture(window.box, "usesLeft", {.sprite = "well", .at = at, .size = Vec2{2.7f, 0.58f}}).Owner();
   AddLabel(well, "text", {.at = {-0.3f, 0}, .box = {1.7f, 0.32f}, .key = "REMAIN_COUNT", .size = 0.28f});
-  return AddLabel(well, std::move(name), {.at = {0.85f, 0}, .box = {0.5f, 0.46f}, .style = theme::Accent, .size = 0.4f});
+  return AddLabel(well, std::move(name),
+                  {.at = {0.85f, 0}, .box = {0.5f, 0.46f}, .style = theme::Accent, .size = 0.4f});
 }
 
 /// The bar, with the OK button below it.
@@ -97,16 +100,17 @@ void BuildChoiceWindow(Object& object) {
   choice.todayRemainBuffLabel = AddUsesLeft(window, "todayRemainBuffLabel");
   choice.closeButton = window.AddCloseButton("closeButton");
 
-  Object& card = AddPicture(window.box, "offer", {.sprite = "well", .at = {0, -0.55f}, .size = Vec2{5.5f, 2.5f}}).Owner();
+  Object& card =
+      AddPicture(window.box, "offer", {.sprite = "well", .at = {0, -0.55f}, .size = Vec2{5.5f, 2.5f}}).Owner();
   Object& sign = AddPicture(card, "buffSign", {.at = {-0.95f, 0.25f}, .fit = 3.3f}).Owner();
   sign.Add<pvLocalizedSprite>().localizationKey = "LEGEND_BUFF_IMG";
   AddEffect(sign, "twinkle", fx::Twinkle({3, 1.2f})).playOnEnable = true;
-  choice.legendInfoLabel = AddLabel(
-      card, "legendInfoLabel", {.at = {1.7f, 0.25f}, .box = {1.85f, 1.3f}, .style = theme::Accent, .size = 0.34f});
+  choice.legendInfoLabel = AddLabel(card, "legendInfoLabel",
+                                    {.at = {1.7f, 0.25f}, .box = {1.85f, 1.3f}, .style = theme::Accent, .size = 0.34f});
   AddLabel(card, "caution",
            {.at = {0, -0.8f}, .box = {5.1f, 0.34f}, .key = "LEGEND_BUFF_CAUTION_MSG", .style = theme::Note});
 
-  choice.buffInfoLabel = AddLabel(window.box, "buffInfoLabel", {.at = {0, -2.45f}, .box = {5.6f, 0.9f}, .size = 0.27f});
+  choice.buffInfoLabel = AddLabel(window.box, "buffInfoLabel", {.at = {0, -2.45f}, .box = {5.3f, 0.9f}, .size = 0.25f});
   choice.legendButton = window.AddOkButton("legendButton", "BUFF_GET");
 }
 

@@ -23,7 +23,7 @@ void AddScientist(Object& room) {
   Object& bubble = AddBubble(room, "speech", {.at = {1.6f, 3.5f}, .size = {3.7f, 1.85f}, .tail = Tail::Left});
   bubble.Add<PopUp>();
   AddLabel(bubble, "greeting",
-           {.at = {0, 0.42f}, .box = {3.3f, 0.7f}, .key = "NPC_LABOR_GREET", .style = theme::Accent, .size = 0.27f});
+           {.at = {0, 0.42f}, .box = {2.8f, 0.7f}, .key = "NPC_LABOR_GREET", .style = theme::Accent, .size = 0.27f});
   AddLabel(bubble, "offer", {.at = {0, -0.34f}, .box = {3.3f, 0.7f}, .key = "NPC_LABOR_MISSILE_MSG", .size = 0.26f});
 }
 
@@ -91,7 +91,8 @@ void AddCompoundDialog(Object& screen) {
 
   const Vec3 missileAt{0, 1.9f};
   AddRays(window.box, "rays", missileAt, 2.6f, theme::AMBER.WithAlpha(0.6f));
-  MakeBob(AddPicture(window.box, "nucleus", {.sprite = "nucleus", .at = missileAt, .fit = 2.1f, .rotation = -25}).Owner());
+  MakeBob(
+      AddPicture(window.box, "nucleus", {.sprite = "nucleus", .at = missileAt, .fit = 2.1f, .rotation = -25}).Owner());
   dialog.messageLabel = AddLabel(window.box, "messageLabel", {.at = {0, 0.05f}, .box = {5.6f, 1.25f}});
   AddCosts(dialog, window.box, -1.6f, "COST_MSG");
   dialog.noButton = window.AddNoButton("noButton");
@@ -101,7 +102,7 @@ void AddCompoundDialog(Object& screen) {
 /// A hidden root that darkens what lies behind it.
 Object& AddEffectRoot(Component& effect, std::string name) {
   Object& root = AddPicture(effect.Owner(), std::move(name),
-                            {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::DUSK.WithAlpha(0.84f)})
+                            {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::DUSK.WithAlpha(0.94f)})
                      .Owner();
   root.Hide();
   return root;
@@ -151,13 +152,12 @@ void BuildLabScreen(Object& screen) {
 
   Object& foot = view.Owner().AddChild("foot", {0, -5.35f, depth::CONTROLS});
   AddStock(view, foot);
-  foot.Add<MissileCompoundManager>().compoundButton =
-      AddButton(foot, "compoundButton",
-                {.at = {1.88f, 0},
-                 .size = {3.14f, 1.36f},
-                 .key = "COMPOUND_MISSILE_BTN",
-                 .icon = "icon_lab",
-                 .style = theme::Confirm});
+  foot.Add<MissileCompoundManager>().compoundButton = AddButton(foot, "compoundButton",
+                                                                {.at = {1.88f, 0},
+                                                                 .size = {3.14f, 1.36f},
+                                                                 .key = "COMPOUND_MISSILE_BTN",
+                                                                 .icon = "icon_lab",
+                                                                 .style = theme::Confirm});
 
   AddHammering(screen);
   AddSuccess(screen);
