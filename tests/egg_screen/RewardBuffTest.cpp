@@ -52,10 +52,11 @@ TEST_F(RewardBuffTest, LegendBuffNeedsAClearedStageAndRareBuffDoesNot) {
 }
 
 TEST_F(RewardBuffTest, TiltsTheEggInPlayAndBlinksBeforeItEnds) {
+  Start("OvletScene", 1);
   GiveBuff(Config::ID_LEGEND_BUFF, 65s);
   // Enchant stones without the buff, a legend with it.
   for (int draw = 0; draw < 8; ++draw) game.dice.Force(0.62);
-  Start("OvletScene", 1);
+  OvletScene::Instance->NewGame();
   EXPECT_THAT(Chances(), ElementsAre(6, 6, 6));
   EXPECT_FALSE(Blinks("LegendIcon"));
   game.Wait(4);
