@@ -122,7 +122,7 @@ Object& AddSuspense(Object& parent) {
   closeIn.scaleFrom = {3.5f, 3.5f};
   closeIn.tweenTime = 2.2f;
   closeIn.easeType = Ease::OutQuad;
-  AddEffect(suspense, "aura", fx::Aura(theme::GOLD)).playOnEnable = true;
+  AddEffect(suspense, "sparks", {EggAura().back()}).playOnEnable = true;
   return suspense;
 }
 

@@ -90,7 +90,7 @@ void AddHitEffects(Object& screen) {
 void AddEvolution(Object& screen) {
   Object& object = screen.AddChild("EggEvoAnimPlayer", Egg::INIT_POSITION);
   auto& player = object.Add<EggEvoAnimPlayer>();
-  player.backParticle = AddEffect(object, "backParticle", fx::Aura(theme::GOLD), {0, 0, 1});
+  player.backParticle = AddEffect(object, "backParticle", EggAura(), {0, 0, 1});
   Effect burst = fx::StarBurst(2.4f);
   burst.push_back(fx::Confetti().front());
   player.evoParticle = AddEffect(object, "evoParticle", burst);
@@ -98,6 +98,21 @@ void AddEvolution(Object& screen) {
 }
 
 }  // namespace
+
+Effect EggAura() {
+  Effect aura = fx::Aura(theme::GOLD);
+  Emission& glow = aura.front();
+  glow.colors = {theme::GOLD};
+  glow.rate = 2;
+  glow.size = {6};
+  glow.growth = 1.7f;
+  Emission& sparks = aura.back();
+  sparks.sprites = {"fx_spark", "fx_star"};
+  sparks.rate = 50;
+  sparks.size = {0.4f, 0.8f};
+  sparks.speed = {4, 7};
+  return aura;
+}
 
 void RegisterEggTemplates() {
   for (int stageId = 1; stageId <= StageConfig::StageCount(); ++stageId) {

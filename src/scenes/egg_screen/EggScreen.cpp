@@ -20,14 +20,14 @@ namespace {
 constexpr float FOOT_ROW = -5.55f;
 
 void AddBars(OvletScene& scene) {
-  scene.collBar = AddBar(*scene.root, "collBar", {.at = {-2.12f, 5.1f}, .size = {2.0f, 0.4f}, .fill = "bar_blue"});
+  scene.collBar = AddBar(*scene.root, "collBar", {.at = {-1.95f, 5.1f}, .size = {1.9f, 0.4f}, .fill = "bar_blue"});
   Object& collBar = scene.collBar->Owner();
-  AddPicture(collBar, "icon", {.sprite = "icon_collection", .at = {-1.0f, 0}, .fit = 0.66f});
-  scene.collBarValue = AddLabel(collBar, "collBarValue", {.at = {0.12f, 0}, .style = theme::Count, .size = 0.26f});
+  AddPicture(collBar, "icon", {.sprite = "icon_collection", .at = {-1.17f, 0}, .fit = 0.66f});
+  scene.collBarValue = AddLabel(collBar, "collBarValue", {.style = theme::Count, .size = 0.26f});
 
   scene.hitBar = AddBar(*scene.root, "hitBar", {.at = {0, 4.25f}, .size = {5, 0.58f}, .fill = "bar_pink"});
   Object& hitBar = scene.hitBar->Owner();
-  AddPicture(hitBar, "icon", {.sprite = "icon_egg", .at = {-2.5f, 0.02f}, .fit = 0.84f});
+  AddPicture(hitBar, "icon", {.sprite = "icon_egg", .at = {-2.68f, 0.02f}, .fit = 0.84f});
   scene.hitBarValue = AddLabel(hitBar, "hitBarValue", {.box = {4.1f, 0.42f}, .style = theme::Label});
   scene.giftOvletHpBarText = "? ? ?";
 }

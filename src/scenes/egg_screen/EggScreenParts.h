@@ -1,12 +1,15 @@
 #pragma once
 
-#include "engine/Object.h"
+#include "scenes/common/Effects.h"
 
 namespace ovlet {
 
 /// The eight eggs.
 void RegisterEggTemplates();
 void RegisterStageBackgrounds();
+
+/// Light that streams out from behind an egg that is about to break or evolve.
+Effect EggAura();
 
 /// The zone that takes the egg's touches, the effects of a hit, and the egg's evolution.
 void AddEggPlay(Object& screen);
