@@ -18,8 +18,10 @@ BoxCollider* Input::Pick(Vec2 worldPoint) const {
   BoxCollider* nearest = nullptr;
   Engine::Current().world.ForEachShown([&](const Object& object) {
     for (const auto& component : object.Components()) {
-      auto* collider = dynamic_cast<BoxCollider*>(component.get());
-      if (!collider || !collider->enabled || !collider->WorldBounds().Contains(worldPoint)) continue;
+      // Asked of every shown component in every step of a rub, where a `dynamic_cast` costs more than the hit.
+      if (Component& candidate = *component; typeid(candidate) != typeid(BoxCollider)) continue;
+      auto* collider = static_cast<BoxCollider*>(component.get());
+      if (!collider->enabled || !collider->WorldBounds().Contains(worldPoint)) continue;
       if (!VisibleArea(object).Contains(worldPoint)) continue;
       if (!nearest || object.Depth() <= nearest->Owner().Depth()) nearest = collider;
     }

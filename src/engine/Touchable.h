@@ -6,7 +6,7 @@ namespace ovlet {
 
 /// The box in which a finger picks this object. The nearest one under a finger takes the touch, so
 /// a collider alone is enough to shield what lies behind it.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
  public:
   explicit BoxCollider(Vec2 boxSize = {1, 1}, Vec2 boxCenter = {}) : size(boxSize), center(boxCenter) {}
 

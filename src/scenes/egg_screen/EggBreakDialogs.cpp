@@ -15,8 +15,9 @@ WindowParts AddCelebration(Object& parent, std::string name, Vec2 size, std::str
   return AddWindow(parent, std::move(name), {.size = size, .title = title, .z = DIALOG_DEPTH, .popsUp = false});
 }
 
+/// From behind the panel, so that it hides no text.
 void AddConfetti(Object& window) {
-  AddEffect(window, "confetti", fx::Confetti(), {0, 2.5f, -0.05f}).playOnEnable = true;
+  AddEffect(window, "confetti", fx::Confetti(), {0, 3.2f, -0.005f}).playOnEnable = true;
 }
 
 /// A sunlit niche for the picture that a dialog is about.
