@@ -5,12 +5,12 @@
 
 #include "engine/Controls.h"
 #include "engine/TextMesh.h"
-#include "hub/SceneTable.h"
 #include "uikit/pvButton.h"
 
 namespace ovlet {
 
 class ItemSlot;
+class SceneTable;
 
 /// Runs the egg screen: sets it up, starts each egg, grants its reward and leads the player out. The side
 /// games, the missiles, the buffs and the lessons all talk to this one object.
