@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/TextMesh.h"
 
 namespace ovlet::inspect {
@@ -49,6 +50,16 @@ std::vector<std::string> ShownTexts() {
 bool ShowsText(std::string_view part) {
   return std::ranges::any_of(ShownTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }
+
+std::set<std::string_view> ShownPictures() {
+  std::set<std::string_view> shown;
+  CurrentWorld().ForEachShown([&](Object& object) {
+    if (const auto* sprite = object.Find<Sprite>(); sprite && sprite->visible) shown.insert(sprite->SpriteName());
+  });
+  return shown;
+}
+
+bool ShowsPicture(std::string_view name) { return ShownPictures().contains(name); }
 
 std::optional<Vec2> ReachablePoint(Object& object) {
   for (const auto& collider : object.FindAllInTree<BoxCollider>()) {

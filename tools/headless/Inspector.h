@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ bool IsShown(std::string_view name);
 /// Without colour codes, and only as far as typed.
 std::vector<std::string> ShownTexts();
 bool ShowsText(std::string_view part);
+
+/// The names of the pictures that shown sprites show.
+std::set<std::string_view> ShownPictures();
+bool ShowsPicture(std::string_view name);
 
 /// A point where a finger would pick `object`, or something inside it; its middle if that will do.
 std::optional<Vec2> ReachablePoint(Object& object);

@@ -6,12 +6,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "data/OvletDB.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "headless/Chase.h"
 #include "headless/Inspector.h"
 #include "playtest/Expectations.h"
 #include "playtest/Monkey.h"
+#include "playtest/autoplay/Player.h"
 #include "scenes/Game.h"
 #include "text/pvLang.h"
 
@@ -54,7 +56,7 @@ void Driver::Run(Words words) {
       {"await", &Driver::Await},   {"clock", &Driver::Clock},      {"dice", &Driver::Dice},
       {"expect", &Driver::Expect}, {"look", &Driver::Look},        {"lookup", &Driver::Lookup},
       {"shot", &Driver::Shot},     {"monkey", &Driver::RunMonkey}, {"findmap", &Driver::FindMap},
-      {"chase", &Driver::Chase}};
+      {"chase", &Driver::Chase}, {"autoplay", &Driver::Autoplay}};
 
   if (words.AtEnd()) return;
   const std::string name = words.Text();
@@ -188,6 +190,21 @@ void Driver::Lookup(Words& words) { fmt::print("{}\n", OnOneLine(pvLang::Get(wor
 void Driver::RunMonkey(Words& words) { Monkey(Playing(), game_->dice.NextBits()).Play(words.Integer()); }
 
 void Driver::FindMap(Words&) { Monkey(Playing(), game_->dice.NextBits()).FindMap(); }
+
+void Driver::Autoplay(Words& words) {
+  const bool mustUseEverything = words.Take("everything");
+  words.ExpectEnd();
+  autoplay::Player player(Playing());
+  const int eggsBefore = OvletDB::EggBreakCount();
+  const double start = Time::Now();
+  player.PlayToTheEnd();
+
+  const auto minutes = static_cast<int>((Time::Now() - start) / 60);
+  fmt::print("all clear after {} eggs and {} h {:02} min\n{}\n", OvletDB::EggBreakCount() - eggsBefore, minutes / 60,
+             minutes % 60, player.Deeds().Summary());
+  if (const std::string omissions = player.Deeds().Omissions(); mustUseEverything && !omissions.empty())
+    throw std::runtime_error(fmt::format("expected everything to be used, found no {}", omissions));
+}
 
 void Driver::Shot(Words& words) {
   const std::string file = words.Text();

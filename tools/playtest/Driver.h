@@ -54,6 +54,7 @@ class Driver {
   void Shot(Words& words);
   void RunMonkey(Words& words);
   void FindMap(Words& words);
+  void Autoplay(Words& words);
 
   /// The game, which must have been started and not have quit.
   HeadlessGame& Playing();

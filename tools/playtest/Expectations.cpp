@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "engine/Resources.h"
-#include "engine/Sprite.h"
 #include "engine/TextLayout.h"
 #include "engine/Utf8.h"
 #include "headless/Inspector.h"
@@ -106,10 +105,7 @@ Verdict Reachable(Words& words, HeadlessGame&) {
 
 Verdict PictureShown(Words& words, HeadlessGame&) {
   const std::string name = words.Text();
-  std::set<std::string_view> shown;
-  CurrentWorld().ForEachShown([&](Object& object) {
-    if (const auto* sprite = object.Find<Sprite>(); sprite && sprite->visible) shown.insert(sprite->SpriteName());
-  });
+  const auto shown = inspect::ShownPictures();
   return {shown.contains(name), "picture " + name, Listed(shown)};
 }
 
