@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/MonHelper.h"
+#include "data/StageConfig.h"
 
 namespace ovlet {
 
@@ -12,5 +13,11 @@ bool StageHelper::IsStageClear(int stageId) {
 }
 
 bool StageHelper::IsAvailable(int stageId) { return stageId == 1 || IsStageClear(stageId - 1); }
+
+int StageHelper::HighestOpenStage() {
+  int stageId = StageConfig::StageCount();
+  while (!IsAvailable(stageId)) --stageId;
+  return stageId;
+}
 
 }  // namespace ovlet

@@ -8,6 +8,7 @@ struct StageHelper {
   static bool IsStageClear(int stageId);
   /// The first stage, or one that follows a cleared stage.
   static bool IsAvailable(int stageId);
+  static int HighestOpenStage();
 };
 
 }  // namespace ovlet

@@ -1,7 +1,6 @@
 #include "hub/map/MapScene.h"
 
 #include "data/MonHelper.h"
-#include "data/StageConfig.h"
 #include "data/StageHelper.h"
 #include "egg_screen/reward_buff/BuffChoiceManager.h"
 #include "egg_screen/reward_buff/BuffManager.h"
@@ -28,12 +27,6 @@ namespace {
 constexpr const char* SCENE_NAME = "MapScene";
 constexpr float DRAG_UNITS_PER_PIXEL = 0.02f;
 constexpr Vec2 ARROW_OFFSET{0, 1};
-
-int HighestOpenStage() {
-  int stageId = StageConfig::StageCount();
-  while (!StageHelper::IsAvailable(stageId)) --stageId;
-  return stageId;
-}
 
 void OfferOrResumeRewardBuff() {
   using namespace OvletRewardBuff;
@@ -87,7 +80,7 @@ void MapScene::RefreshStageButtons() {
 }
 
 void MapScene::FocusCurrStage() {
-  const Object& button = stageBtns.at(HighestOpenStage() - 1)->Owner();
+  const Object& button = stageBtns.at(StageHelper::HighestOpenStage() - 1)->Owner();
   ScrollTo(-button.Position().x);
   stageFocusArrow->Owner().Show();
   stageFocusArrow->PlayFloat(button.Position().XY() + ARROW_OFFSET);

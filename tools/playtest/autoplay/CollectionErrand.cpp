@@ -4,6 +4,7 @@
 #include "data/MonHelper.h"
 #include "data/UserResourceDB.h"
 #include "engine/Device.h"
+#include "data/StageHelper.h"
 #include "headless/Inspector.h"
 #include "playtest/autoplay/Plans.h"
 #include "scenes/common/Widgets.h"
@@ -36,7 +37,7 @@ std::optional<Care> CareOfPet(const Monster& pet) {
 
 std::optional<Chore> NextChore() {
   int pets = 0;
-  for (int stageId = 1; stageId <= plans::Stage(); ++stageId) {
+  for (int stageId = 1; stageId <= StageHelper::HighestOpenStage(); ++stageId) {
     for (const MonsterPtr& listed : MonHelper::GetMonstersByStageId(stageId)) {
       // A record of its own reads the feed count from the save, and leaves the game's record alone.
       const Monster monster(listed->monsterId(), stageId, listed->OrderNo(), listed->Rank());
@@ -53,7 +54,7 @@ bool IsMonsterViewOpen() { return inspect::IsShown("normMonSlot"); }
 /// The stage whose page is shown; a locked stage's page counts as the one after the last open.
 int ShownPage() {
   int stageId = 1;
-  while (stageId <= plans::Stage() && !inspect::ShowsText(Format("Stage{0}", stageId))) ++stageId;
+  while (stageId <= StageHelper::HighestOpenStage() && !inspect::ShowsText(Format("Stage{0}", stageId))) ++stageId;
   return stageId;
 }
 

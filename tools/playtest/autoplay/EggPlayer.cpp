@@ -1,8 +1,8 @@
 #include "playtest/autoplay/EggPlayer.h"
 
 #include "data/OvletDB.h"
+#include "data/StageHelper.h"
 #include "headless/Inspector.h"
-#include "playtest/autoplay/Plans.h"
 #include "text/Format.h"
 
 namespace ovlet::autoplay {
@@ -42,7 +42,7 @@ bool EggPlayer::CatchFlyingItem() {
 void EggPlayer::GoOn() {
   if (inspect::IsShown("nextStageBtn")) {
     hand_.TapSoon("nextStageBtn");
-  } else if (eggsSinceMap_ >= EGGS_BETWEEN_ERRANDS || !inspect::ShowsPicture(Format("bg_stage{0}", plans::Stage()))) {
+  } else if (eggsSinceMap_ >= EGGS_BETWEEN_ERRANDS || !inspect::ShowsPicture(Format("bg_stage{0}", StageHelper::HighestOpenStage()))) {
     LeaveForMap();
   } else if (hand_.TapSoon("replayBtn")) {
     ++eggsSinceMap_;

@@ -4,8 +4,8 @@
 
 #include "data/OvletDB.h"
 #include "egg_screen/reward_buff/DB.h"
+#include "data/StageHelper.h"
 #include "headless/Inspector.h"
-#include "playtest/autoplay/Plans.h"
 #include "scenes/common/Widgets.h"
 
 namespace ovlet::autoplay {
@@ -24,7 +24,7 @@ bool MapPlayer::TakeDailyGift() {
 
 bool MapPlayer::TakeBuff() {
   // It brings legends, which no egg holds before the first stage is cleared.
-  if (plans::Stage() == 1 || !inspect::IsShown("BuffChoiceButtonTooltip") || !hand_.Tap("BuffChoiceButton")) return false;
+  if (StageHelper::HighestOpenStage() == 1 || !inspect::IsShown("BuffChoiceButtonTooltip") || !hand_.Tap("BuffChoiceButton")) return false;
   if (hand_.TapSoon("legendButton")) NoteWhen(Deed::TimedBuff, [] { return OvletRewardBuff::DB::Get_RemainBuffSecond() > 0; });
   return true;
 }
@@ -40,7 +40,7 @@ bool MapPlayer::RunErrand() {
 }
 
 void MapPlayer::EnterStage() {
-  const std::string button = Indexed("stageBtns", plans::Stage() - 1);
+  const std::string button = Indexed("stageBtns", StageHelper::HighestOpenStage() - 1);
   if (hand_.TapSoon(button)) return;
   const auto shown = inspect::ShownObjects(button);
   const float offCentre = shown.empty() ? 0 : shown.front()->Position().x;

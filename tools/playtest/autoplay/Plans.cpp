@@ -4,8 +4,6 @@
 
 #include "data/IntConf.h"
 #include "data/ItemDB.h"
-#include "data/StageConfig.h"
-#include "data/StageHelper.h"
 #include "data/UserResourceDB.h"
 #include "data/pvDB.h"
 #include "hub/lab/MissileCompoundConfig.h"
@@ -25,12 +23,6 @@ int SlotPrice(int slotId) {
 }
 
 }  // namespace
-
-int Stage() {
-  int stageId = StageConfig::StageCount();
-  while (!StageHelper::IsAvailable(stageId)) --stageId;
-  return stageId;
-}
 
 std::optional<Item> Wish() {
   for (const auto row : SHOPPING_LIST) {

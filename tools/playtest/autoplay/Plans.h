@@ -7,9 +7,6 @@
 /// What the player is after, read from the save and the tables.
 namespace ovlet::autoplay::plans {
 
-/// The highest open stage.
-int Stage();
-
 /// The next item on the shopping list; none when all are owned.
 std::optional<Item> Wish();
 /// The slot that the wish needs or the first one, while that is locked and the gems are there.

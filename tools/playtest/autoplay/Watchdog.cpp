@@ -8,8 +8,8 @@
 #include "data/OvletDB.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "data/StageHelper.h"
 #include "headless/Inspector.h"
-#include "playtest/autoplay/Plans.h"
 
 namespace ovlet::autoplay {
 namespace {
@@ -22,7 +22,7 @@ constexpr int EGGS_FOR_A_MONSTER = 1500;
   std::vector<std::string> names;
   for (const auto& control : inspect::ReachableControls()) names.push_back(control.name);
   throw std::runtime_error(fmt::format("expected {}, found the player stuck in {} on stage {} after {} eggs, within reach of: {}",
-                                       expected, Screens::LoadedName(), plans::Stage(), OvletDB::EggBreakCount(),
+                                       expected, Screens::LoadedName(), StageHelper::HighestOpenStage(), OvletDB::EggBreakCount(),
                                        fmt::join(names, ", ")));
 }
 
