@@ -21,7 +21,7 @@ namespace ovlet {
 
 Driver::Driver(const DriverOptions& options) : options_(options), save_(options.save) {
   Log::SetSink([this](Log::Level level, std::string_view message) {
-    if (options_.printsLog) fmt::print(stderr, "{}\n", message);
+    if (options_.printsLog) fmt::print(stderr, "{}{}\n", level == Log::Level::Info ? "" : "error: ", message);
     if (level == Log::Level::Fault && !fault_) fault_ = OnOneLine(message);
   });
   game_.emplace(save_, options.seed);
@@ -56,7 +56,7 @@ void Driver::Run(Words words) {
       {"await", &Driver::Await},   {"clock", &Driver::Clock},      {"dice", &Driver::Dice},
       {"expect", &Driver::Expect}, {"look", &Driver::Look},        {"lookup", &Driver::Lookup},
       {"shot", &Driver::Shot},     {"monkey", &Driver::RunMonkey}, {"findmap", &Driver::FindMap},
-      {"chase", &Driver::Chase}, {"autoplay", &Driver::Autoplay}};
+      {"chase", &Driver::Chase},   {"autoplay", &Driver::Autoplay}};
 
   if (words.AtEnd()) return;
   const std::string name = words.Text();
