@@ -76,8 +76,9 @@ void OvletScene::OnEnable() {
   Listen(collBtn->OnClick, [] { CollectionScene::LoadScene(STAGE_ID, CollectionOption()); });
   for (const auto& slot : itemSlots) Listen(slot->OnClick, &OvletScene::OnItemSlotClick);
   Listen(TouchPowerBuffManager::instance->OnBuffStarted, &OvletScene::OnTouchPowerBuffStarted);
+  Listen(TouchPowerBuffManager::instance->OnBuffQuitted, &OvletScene::OnTouchPowerBuffQuitted);
   Listen(GiftOvletManager::instance->OnGameFinished, &OvletScene::OnGiftOvletGameFinished);
-  Listen(GiftOvletManager::instance->OnGiftReceiveFinished, &OvletScene::NewGame);
+  Listen(GiftOvletManager::instance->OnGiftReceiveFinished, &OvletScene::OnGiftOvletGiftReceiveFinished);
 }
 
 void OvletScene::OnStart() {
@@ -283,6 +284,8 @@ bool OvletScene::IsPlayingOvletGame() const {
 }
 
 void OvletScene::RefreshHitBar() {
+  hitBarEggIcon->SetActive(GameState != GameStates::GiftOvletGame);
+  hitBarBoxIcon->SetActive(GameState == GameStates::GiftOvletGame);
   if (GameState == GameStates::OvletGame || GameState == GameStates::Tutorial) {
     hitBar->SetValue(Egg::Instance->HpShare());
     hitBarValue->SetText(ToText(Egg::Instance->CurrHp()));

@@ -36,6 +36,9 @@ class OvletScene : public Component {
   Ref<Object> root;
   Ref<ProgressBar> hitBar;
   Ref<TextMesh> hitBarValue;
+  /// One of them is shown: what the bar stands for.
+  Ref<Object> hitBarEggIcon;
+  Ref<Object> hitBarBoxIcon;
   Ref<ProgressBar> collBar;
   Ref<TextMesh> collBarValue;
   std::vector<Ref<ItemSlot>> itemSlots;
@@ -88,10 +91,13 @@ class OvletScene : public Component {
   bool CanGiftOvlet() const;
   void StartGiftOvletGame();
   void OnGiftOvletGameFinished();
+  void OnGiftOvletGiftReceiveFinished() { NewGame(); }
   void WriteIsStageOpenGiftGet(int stageId, bool isGet);
 
   // The touch-power buff
   void OnTouchPowerBuffStarted();
+  /// Nothing to undo: each egg works out its touch power anew.
+  void OnTouchPowerBuffQuitted() {}
   void SettleTouchPowerBuff();
 
   // The timed reward buff

@@ -7,7 +7,7 @@
 namespace ovlet {
 
 void FallingPiece::StandBy() {
-  pvTransformHelper::SetXY(Owner(), Random::Range(STANDBY_MIN_X, STANDBY_MAX_X), STANDBY_Y);
+  pvTransformHelper::SetXY(Owner(), Random::Range(course_.minX, course_.maxX), course_.startY);
 }
 
 void FallingPiece::Fall(float speed, Callback onArrival) {
@@ -16,7 +16,7 @@ void FallingPiece::Fall(float speed, Callback onArrival) {
 }
 
 Routine FallingPiece::FallRoutine(float speed, Callback onArrival) {
-  while (Owner().Position().y > DROP_DEST_Y) {
+  while (Owner().Position().y > course_.destY) {
     Owner().Translate({0, -speed});
     co_await ANIMATION_TICK;
   }

@@ -8,13 +8,6 @@ namespace ovlet {
 /// games. Its object needs a `BoxCollider`.
 class FallingPiece : public Component {
  public:
-  /// World units a tick.
-  static constexpr float DROP_SPEED = 0.5f;
-  static constexpr float STANDBY_MIN_X = -2.42f;
-  static constexpr float STANDBY_MAX_X = 3.02f;
-  static constexpr float STANDBY_Y = 7.12f;
-  static constexpr float DROP_DEST_Y = -8.5f;
-
   /// Parks the piece above the view, at a random place from which it will fall next.
   void StandBy();
   /// Ends the fall where it is; the piece does not arrive.
@@ -22,14 +15,25 @@ class FallingPiece : public Component {
   bool TouchJudgement(Vec2 point) const { return collider_->WorldBounds().Contains(point); }
 
  protected:
+  /// Where a game's pieces fall, in world units.
+  struct Course {
+    float minX;
+    float maxX;
+    float startY;
+    float destY;
+  };
+
+  explicit FallingPiece(Course course) : course_(course) {}
+
   void OnCreate() override { collider_ = Owner().Get<BoxCollider>(); }
 
-  /// `onArrival` runs when the piece has passed the bottom of the view.
+  /// `speed` is in world units a tick. `onArrival` runs when the piece has passed the bottom of the view.
   void Fall(float speed, Callback onArrival);
 
  private:
   Routine FallRoutine(float speed, Callback onArrival);
 
+  Course course_;
   Ref<BoxCollider> collider_;
   Job falling_;
 };

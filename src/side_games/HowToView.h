@@ -8,9 +8,6 @@ namespace ovlet {
 /// leaves it alone. Each game's own window derives from this.
 class HowToView : public Component {
  public:
-  /// The window has just been hidden.
-  Event<> OnHowToOk;
-
   Ref<Object> visibleRoot;
   Ref<pvButton> okButton;
 
@@ -21,10 +18,13 @@ class HowToView : public Component {
   void OnCreate() override { HideWindow(); }
   void OnEnable() override { Listen(okButton->OnClick, &HowToView::OnOkButtonClick); }
 
+  /// Tells the game that the window has just been hidden by its OK.
+  virtual void RaiseOk() = 0;
+
  private:
   void OnOkButtonClick() {
     HideWindow();
-    OnHowToOk();
+    RaiseOk();
   }
 };
 

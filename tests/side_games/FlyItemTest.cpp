@@ -43,7 +43,7 @@ TEST_F(FlyItemTest, ADollTakesItsShareFromTheEmptyDraw) {
   } cases[] = {
       {ItemConf::ID_GoldGameGem, 0, {20, 40, 40, 0}},   {ItemConf::ID_FlyingGift, 1, {14.5f, 40, 40, 5.5f}},
       {ItemConf::ID_FlyingMissile, 10, {5, 55, 40, 0}}, {ItemConf::ID_FlyGold, 0, {10, 40, 50, 0}},
-      {ItemConf::ID_FlyGold, INT_MAX, {0, 40, 60, 0}},  {ItemConf::ID_FlyingMissile, INT_MIN, {20, 40, 40, 0}},
+      {ItemConf::ID_FlyGold, INT_MAX, {5, 40, 55, 0}},  {ItemConf::ID_FlyingMissile, INT_MIN, {10, 50, 40, 0}},
   };
   for (const auto& [doll, level, expected] : cases) {
     StartWithDoll(doll, level);

@@ -34,6 +34,12 @@ class TouchPowerBuffManager : public Component {
   static bool ReadIsGiveBuffDone(int stageId);
   static void WriteIsGiveBuffDone(int stageId, bool isGiveDone);
 
+  // The same as members.
+  int ReadRemainBuffCountOnInstance(int stageId) const { return ReadRemainBuffCount(stageId); }
+  void WriteRemainBuffCountOnInstance(int stageId, int buffCount) const { WriteRemainBuffCount(stageId, buffCount); }
+  bool ReadIsGiveBuffDoneOnInstance(int stageId) const { return ReadIsGiveBuffDone(stageId); }
+  void WriteIsGiveBuffDoneOnInstance(int stageId, bool isGiveDone) const { WriteIsGiveBuffDone(stageId, isGiveDone); }
+
   int GetCurrentStageId() const;
   bool CanBuffOn() const;
 

@@ -27,7 +27,11 @@ void AddBars(OvletScene& scene) {
 
   scene.hitBar = AddBar(*scene.root, "hitBar", {.at = {0, 4.25f}, .size = {5, 0.58f}, .fill = "bar_pink"});
   Object& hitBar = scene.hitBar->Owner();
-  AddPicture(hitBar, "icon", {.sprite = "icon_egg", .at = {-2.68f, 0.02f}, .fit = 0.84f});
+  constexpr Vec3 ICON_AT{-2.68f, 0.02f};
+  scene.hitBarEggIcon =
+      AddPicture(hitBar, "hitBarEggIcon", {.sprite = "icon_egg", .at = ICON_AT, .fit = 0.84f}).Owner();
+  scene.hitBarBoxIcon =
+      AddPicture(hitBar, "hitBarBoxIcon", {.sprite = "icon_gift", .at = ICON_AT, .fit = 0.9f}).Owner();
   scene.hitBarValue = AddLabel(hitBar, "hitBarValue", {.box = {4.1f, 0.42f}, .style = theme::Label});
   scene.giftOvletHpBarText = "? ? ?";
 }

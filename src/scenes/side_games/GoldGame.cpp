@@ -83,7 +83,7 @@ void AddGoldGame(Object& screen) {
   auto& game = object.Add<GoldGameController>();
   game.background_ = catching::AddBackdrop(object, "background_", "bg_gold_game");
   game.gold_game_ui_root_ = object.AddChild("gold_game_ui_root_", {0, 0, catching::EFFECT_Z});
-  game.rub_effect_ = MakeRubTrail(game.gold_game_ui_root_->AddChild("rub_effect_")).Owner();
+  game.rub_effect_ = MakeRubTrail(game.gold_game_ui_root_->AddChild("rub_effect_"));
 
   game.drop_gold_ = {"drop_gold_", [](Object& coin) { MakeDropGold(coin, "drop_gold_gold"); }};
   game.dropGem = MakeDropGold(object.AddChild("dropGem"), "drop_gem");

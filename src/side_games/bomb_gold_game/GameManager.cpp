@@ -5,7 +5,6 @@
 #include "data/UserResourceDB.h"
 #include "egg_screen/OvletScene.h"
 #include "egg_screen/touch_power_buff/TouchPowerBuffManager.h"
-#include "engine/TrailRenderer.h"
 #include "side_games/bomb_gold_game/HowToWindow.h"
 #include "side_games/bomb_gold_game/ResultWindow.h"
 #include "text/Format.h"
@@ -56,8 +55,8 @@ void GameManager::Play(int stageId) {
     pvAudioPlayer::instance().Load(sound);
   }
 
-  rubTrailFx_ = ResLoader::GetTrailRenderer(ResLoader::TrailRendererNames::FxTrailRub).Owner();
-  rubTrailFx_->SetLayer(Layer::UI);
+  rubTrailFx_ = ResLoader::GetTrailRenderer(ResLoader::TrailRendererNames::FxTrailRub);
+  rubTrailFx_->Owner().SetLayer(Layer::UI);
   catchFxQueue_->MakeQueue();
   toastQueue_->MakeQueue();
   bombFx_ = ResLoader::GetParticleSystem(ResLoader::ParticleSystemNames::FxExplosionMissile);
@@ -66,7 +65,7 @@ void GameManager::Play(int stageId) {
   gameBackground->Show();
   OvletScene::Instance->Hide_GameUI();
   HowToWindow& howTo = HowToWindow::InstantiateHowToWindow();
-  howTo.OnHowToOk.Add(*this, [this] { OnHowToWindowOk(); });
+  howTo.OnHowToOkEvent.Add(*this, [this] { OnHowToWindowOk(); });
   howTo.ShowWindow();
 }
 
@@ -80,7 +79,7 @@ void GameManager::OnTouchDown(const Gesture& gesture) {
   if (!isTouchEnabled_ || isGameOver_ || pvWindowManager::GetWindowCount() > 0) return;
 
   const Vec2 touch = gesture.worldPoint;
-  rubTrailFx_->SetPosition(Vec3(touch, TRAIL_AND_TOAST_Z));
+  rubTrailFx_->Owner().SetPosition(Vec3(touch, TRAIL_AND_TOAST_Z));
   // In the order of their ids, so a bomb goes off before anything under the same finger is paid.
   std::vector<Ref<DropItem>> touched;
   for (const auto& items : dropItemGenerator_->DroppingItemListTable) {

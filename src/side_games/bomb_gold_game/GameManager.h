@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Input.h"
+#include "engine/TrailRenderer.h"
 #include "side_games/bomb_gold_game/DropItemGenerator.h"
 #include "uikit/pvFlyingToastQueue.h"
 #include "uikit/pvParticleSystemQueue.h"
@@ -42,7 +43,7 @@ class GameManager : public Component {
   Ref<DropItemGenerator> dropItemGenerator_;
   Ref<pvFlyingToastQueue> toastQueue_;
   Ref<pvParticleSystemQueue> catchFxQueue_;
-  Ref<Object> rubTrailFx_;
+  Ref<TrailRenderer> rubTrailFx_;
   Ref<ParticleSystem> bombFx_;
 
   Config::Table catchResultTable_{};

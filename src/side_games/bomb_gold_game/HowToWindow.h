@@ -11,6 +11,11 @@ class HowToWindow : public HowToView {
   static constexpr const char* RES_NAME = "BombGoldGame/HowToWindow";
 
   static HowToWindow& InstantiateHowToWindow() { return Resources::Instantiate<HowToWindow>(RES_NAME); }
+
+  Event<> OnHowToOkEvent;
+
+ protected:
+  void RaiseOk() override { OnHowToOkEvent(); }
 };
 
 }  // namespace ovlet::BombGoldGame

@@ -1,6 +1,6 @@
 #include "side_games/fly_item/FlyItemController.h"
 
-#include "data/Item.h"
+#include "data/ItemHelper.h"
 #include "data/RandomItemPicker.h"
 #include "egg_screen/OvletScene.h"
 #include "egg_screen/missiles/MissileController.h"
@@ -36,7 +36,7 @@ const Kind* KindOf(FlyItemType type) {
   return kind == KINDS.end() ? nullptr : &*kind;
 }
 
-float& ChanceOf(FlyItemTable& table, FlyItemType type) { return table.at(static_cast<std::size_t>(type)).chance_; }
+FlyItem& RowOf(FlyItemTable& table, FlyItemType type) { return table.at(static_cast<std::size_t>(type)); }
 
 bool IsUsedUpForThisEgg(FlyItemType type) {
   switch (type) {
@@ -67,14 +67,10 @@ void FlyItemController::Setup() {
 
 void FlyItemController::Setup_ItemAppliedFlyItems() {
   itemAppliedFlyItems_ = FlyItemConfig::items_;
-  float& emptyChance = ChanceOf(itemAppliedFlyItems_, FlyItemType::none);
   for (const Kind& kind : KINDS) {
-    const Item doll = Item::GetItem(kind.doll);
-    if (!doll.IsEquipped()) continue;
-    // No honest doll reaches these limits. Past them a used-up item could win every draw, and the redraws never end.
-    const float shift = std::clamp(doll.CurrAbility(), 0.0f, emptyChance);
-    ChanceOf(itemAppliedFlyItems_, kind.type) += shift;
-    emptyChance -= shift;
+    const float shift = ItemHelper::EquippedAbility(kind.doll);
+    RowOf(itemAppliedFlyItems_, kind.type).chance_ += shift;
+    RowOf(itemAppliedFlyItems_, FlyItemType::none).chance_ -= shift;
   }
 }
 
@@ -86,25 +82,33 @@ void FlyItemController::Wait_And_GenerateFlyItem() {
 void FlyItemController::Generate_FlyItem() {
   genInvokeReserved_ = false;
   if (OvletScene::Instance->GameState != OvletScene::GameStates::OvletGame) return;
-  const FlyItemType type = Pick_RandomFlyItem();
+  const FlyItemType type = Pick_RandomFlyItem().fly_item_type_;
   type == FlyItemType::none ? Wait_And_GenerateFlyItem() : Gen(type);
 }
 
-FlyItemType FlyItemController::Pick_RandomFlyItem() const {
+const FlyItem& FlyItemController::Pick_RandomFlyItem() const {
   while (true) {
-    const FlyItemType type = RandomItemPicker::Pick(itemAppliedFlyItems_).fly_item_type_;
-    if (!IsUsedUpForThisEgg(type)) return type;
+    const FlyItem& row = GetRandomFlyItem();
+    if (!IsUsedUpForThisEgg(row.fly_item_type_)) return row;
   }
 }
 
+const FlyItem& FlyItemController::GetRandomFlyItem() const { return RandomItemPicker::Pick(itemAppliedFlyItems_); }
+
 void FlyItemController::Gen(FlyItemType type) {
-  Hide_FlyItemUIItem();
-  curr_fly_item_ = type;
-  const Kind* kind = KindOf(type);
-  if (!kind) return;
-  fly_item_image_->SetSprite(kind->sprite);
+  Stop_MoveFlyItem();
+  curr_fly_item_ = RowOf(itemAppliedFlyItems_, type);
+  Refresh_FlyItemImage();
+  if (type == FlyItemType::none) return;
   StandBy_FlyItemUIItem();
   Start(Move_FlyItem(), flight_);
+}
+
+void FlyItemController::Refresh_FlyItemImage() {
+  const Kind* kind = KindOf(curr_fly_item_.fly_item_type_);
+  if (!kind) return Hide_FlyItemUIItem();
+  ItemObject().Show();
+  fly_item_image_->SetSprite(kind->sprite);
 }
 
 void FlyItemController::StandBy_FlyItemUIItem() {
@@ -136,9 +140,10 @@ void FlyItemController::On_FlyItemTouched() {
   if (!touchEnabled_ || pvWindowManager::GetWindowCount() > 0) return;
   Hide_FlyItemUIItem();
   Play_TouchEffect();
-  if (const Kind* kind = KindOf(curr_fly_item_)) pvAudioPlayer::instance().Play(kind->touchSound);
-  StartActivity(curr_fly_item_);
-  OnFlyItemTouched(curr_fly_item_);
+  const FlyItemType type = curr_fly_item_.fly_item_type_;
+  if (const Kind* kind = KindOf(type)) pvAudioPlayer::instance().Play(kind->touchSound);
+  StartActivity(type);
+  OnFlyItemTouched(type);
 }
 
 void FlyItemController::Play_TouchEffect() {

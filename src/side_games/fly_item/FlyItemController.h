@@ -58,7 +58,10 @@ class FlyItemController : public Component {
 
  private:
   void Setup_ItemAppliedFlyItems();
-  FlyItemType Pick_RandomFlyItem() const;
+  /// Draws until the item is one that this egg may still have.
+  const FlyItem& Pick_RandomFlyItem() const;
+  const FlyItem& GetRandomFlyItem() const;
+  void Refresh_FlyItemImage();
 
   Object& ItemObject() const { return fly_item_ui_item_->Owner(); }
   /// How far past an edge of the view the item's middle is when it is just out of sight.
@@ -71,7 +74,8 @@ class FlyItemController : public Component {
   void StartActivity(FlyItemType type);
 
   FlyItemTable itemAppliedFlyItems_ = FlyItemConfig::items_;
-  FlyItemType curr_fly_item_ = FlyItemType::none;
+  /// What flies now, or flew last.
+  FlyItem curr_fly_item_ = FlyItemConfig::items_.front();
   Ref<Sprite> fly_item_image_;
   Bounds cam_bounds_;
   Job flight_;

@@ -6,8 +6,17 @@
 
 namespace ovlet {
 
+/// What the two boxes' windows share. The box does not wait for their OK: they merely stand in the finger's way.
+class BoxHowToView : public HowToView {
+ public:
+  Event<> OnHowToOk;
+
+ protected:
+  void RaiseOk() override { OnHowToOk(); }
+};
+
 /// Shows the stage's gift box being rubbed.
-class GiftOvletHowToWindow : public HowToView {
+class GiftOvletHowToWindow : public BoxHowToView {
  public:
   Ref<Sprite> giftBoxImage;
   /// Runs by itself.
@@ -17,7 +26,7 @@ class GiftOvletHowToWindow : public HowToView {
 };
 
 /// Tells what rubbing a gold box pays.
-class GoldBoxOvletHowToWindow : public HowToView {
+class GoldBoxOvletHowToWindow : public BoxHowToView {
  public:
   Ref<TextMesh> howToText1;
   Ref<TextMesh> howToText2;

@@ -12,6 +12,13 @@ namespace ovlet {
 class DropGold : public FallingPiece {
  public:
   static constexpr const char* GOLD_SPRITE_NAME_FORMAT = "drop_gold_{0}";
+  static constexpr float DROP_SPEED = 0.5f;
+  static constexpr float STANDBY_MIN_X = -2.42f;
+  static constexpr float STANDBY_MAX_X = 3.02f;
+  static constexpr float STANDBY_Y = 7.12f;
+  static constexpr float DROP_DEST_Y = -8.5f;
+
+  DropGold() : FallingPiece({STANDBY_MIN_X, STANDBY_MAX_X, STANDBY_Y, DROP_DEST_Y}) {}
 
   Ref<Sprite> sprite_;
   /// Half the speed of a coin.

@@ -130,7 +130,7 @@ void GoldGameController::On_TouchDown(const Gesture& gesture) {
   if (!listen_touch_event_ || OvletScene::Instance->GameState != GameStates::GoldGame) return;
   if (pvWindowManager::GetWindowCount() > 0) return;
 
-  pvTransformHelper::SetXY(*rub_effect_, gesture.worldPoint);
+  pvTransformHelper::SetXY(rub_effect_->Owner(), gesture.worldPoint);
   std::vector<Ref<DropGold>> touched;
   for (const auto& piece : gold_dropping_list_) {
     if (piece->TouchJudgement(gesture.worldPoint)) touched.push_back(piece);

@@ -5,6 +5,7 @@
 
 #include "engine/Input.h"
 #include "engine/ParticleSystem.h"
+#include "engine/TrailRenderer.h"
 #include "side_games/gold_game/DropGold.h"
 #include "uikit/EffectPool.h"
 #include "uikit/TextFlyEffect.h"
@@ -35,8 +36,8 @@ class GoldGameController : public Component {
   Ref<Object> title_root_;
   Ref<Object> title_image_;
   Ref<Object> background_;
-  /// Carries a trail, and follows the finger.
-  Ref<Object> rub_effect_;
+  /// Follows the finger.
+  Ref<TrailRenderer> rub_effect_;
   Template<DropGold> drop_gold_;
   Ref<DropGold> dropGem;
   Template<ParticleSystem> touch_effect_;
