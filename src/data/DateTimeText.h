@@ -33,8 +33,4 @@ struct DateTimeText {
   static void WriteList(std::string_view key, std::span<const DateTime> times);
 };
 
-constexpr bool IsSameDay(DateTime a, DateTime b) {
-  return std::chrono::floor<std::chrono::days>(a) == std::chrono::floor<std::chrono::days>(b);
-}
-
 }  // namespace ovlet

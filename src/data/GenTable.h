@@ -40,7 +40,7 @@ class GenTable : public IGenDB {
 
   /// By a member's name or by an index in decimal; null, with an error in the log, for anything else.
   const Row* GetRow(std::string_view name) const {
-    const auto namedIndex = static_cast<int>(std::ranges::find(names, Trim(name)) - names.begin());
+    const auto namedIndex = static_cast<int>(std::ranges::find(rowNames_, Trim(name)) - rowNames_.begin());
     const Row* row = RowAt(ParseNumber<int>(name).value_or(namedIndex));
     if (!row) Log::Error(Format("{0} is not a member of the rowIds enumeration.", name));
     return row;
@@ -50,14 +50,14 @@ class GenTable : public IGenDB {
   const IGenRow* GetGenRow(std::string_view name) const override { return GetRow(name); }
 
   /// The member's name, such as "ID_Legend", which is also the `StringId` of a row that has one.
-  static std::string_view NameOf(RowId id) { return Instance().names.at(static_cast<std::size_t>(id)); }
+  static std::string_view NameOf(RowId id) { return Instance().rowNames_.at(static_cast<std::size_t>(id)); }
 
   std::vector<Row> Rows;
 
  protected:
   GenTable(std::initializer_list<Cells> sheet) {
     for (const Cells& cells : sheet) {
-      names.push_back(*cells.begin());
+      rowNames_.push_back(*cells.begin());
       Rows.emplace_back(cells);
     }
   }
@@ -67,7 +67,7 @@ class GenTable : public IGenDB {
     return index >= 0 && index < std::ssize(Rows) ? &Rows[static_cast<std::size_t>(index)] : nullptr;
   }
 
-  std::vector<std::string_view> names;
+  std::vector<std::string_view> rowNames_;
 };
 
 }  // namespace ovlet

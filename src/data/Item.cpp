@@ -81,13 +81,13 @@ void Item::SetEnchantLevel(int level) const { ItemDB::WriteEnchantLevel(ItemId()
 
 int Item::MaxEnchantLevel() const { return IntConf::Value(IntConf::ID_MaxEnchantLevel); }
 
-int Item::EnchantCostGem() const { return EnchantCost(conf->BaseEnchantGem, conf->IncEnchantGem, EnchantLevel()); }
+int Item::EnchantCostGem() const { return EnchantCost(conf_->BaseEnchantGem, conf_->IncEnchantGem, EnchantLevel()); }
 
 int Item::EnchantCostStone() const {
-  return EnchantCost(conf->BaseEnchantStone, conf->IncEnchantStone, EnchantLevel());
+  return EnchantCost(conf_->BaseEnchantStone, conf_->IncEnchantStone, EnchantLevel());
 }
 
-int Item::EnchantCostGold() const { return EnchantCost(conf->BaseEnchantGold, conf->IncEnchantGold, EnchantLevel()); }
+int Item::EnchantCostGold() const { return EnchantCost(conf_->BaseEnchantGold, conf_->IncEnchantGold, EnchantLevel()); }
 
 const std::string& Item::ItemName() const { return TextOf(*this, "ITEM{0}"); }
 

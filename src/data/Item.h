@@ -12,7 +12,7 @@ namespace ovlet {
 /// has done with the item is in the save, so all views of it agree, and even a const one can change it.
 class Item {
  public:
-  explicit Item(const ItemConfRow& row) : conf(&row) {}
+  explicit Item(const ItemConfRow& row) : conf_(&row) {}
 
   static Item GetItem(ItemConf::rowIds rowId);
   /// By item id, which is not the row's index; none when the catalogue lacks it.
@@ -23,17 +23,17 @@ class Item {
   bool operator==(const Item& other) const { return ItemId() == other.ItemId(); }
   bool Is(ItemConf::rowIds rowId) const { return ItemStringId() == ItemConf::NameOf(rowId); }
 
-  const ItemConfRow& Conf() const { return *conf; }
-  int ItemId() const { return conf->Id; }
-  const std::string& ItemStringId() const { return conf->StringId; }
+  const ItemConfRow& Conf() const { return *conf_; }
+  int ItemId() const { return conf_->Id; }
+  const std::string& ItemStringId() const { return conf_->StringId; }
   /// Also the number of the slot it goes in.
-  int CategoryId() const { return conf->CategoryId; }
-  int CategoryOrderNo() const { return conf->CategoryOrderNo; }
-  int PriceGem() const { return conf->PriceGem; }
-  int PriceGold() const { return conf->PriceGold; }
+  int CategoryId() const { return conf_->CategoryId; }
+  int CategoryOrderNo() const { return conf_->CategoryOrderNo; }
+  int PriceGem() const { return conf_->PriceGem; }
+  int PriceGold() const { return conf_->PriceGold; }
 
-  float BaseAbility() const { return conf->BaseAbility; }
-  float EnchantAbility() const { return conf->EnchantAbility; }
+  float BaseAbility() const { return conf_->BaseAbility; }
+  float EnchantAbility() const { return conf_->EnchantAbility; }
   float CurrAbility() const;
 
   bool IsPaid() const;
@@ -64,7 +64,7 @@ class Item {
   std::string DetailDesc() const;
 
  private:
-  const ItemConfRow* conf;
+  const ItemConfRow* conf_;
 };
 
 }  // namespace ovlet

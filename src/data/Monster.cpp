@@ -31,73 +31,75 @@ int Appetite(MonRank rank) {
 
 }  // namespace
 
-const std::string& Monster::MonsterName() const { return pvLang::Get(Format("MON{0}", id)); }
+const std::string& Monster::MonsterName() const { return pvLang::Get(Format("MON{0}", monsterId_)); }
 
-const std::string& Monster::GreetMessage() const { return pvLang::Get(Format("GREET{0}", id)); }
+const std::string& Monster::GreetMessage() const { return pvLang::Get(Format("GREET{0}", monsterId_)); }
 
-bool Monster::IsEvoMonster() const { return MonConfig::IsEvoId(id); }
+bool Monster::IsEvoMonster() const { return MonConfig::IsEvoId(monsterId_); }
 
 MonsterPtr Monster::GetEvoMonster() const {
-  return std::make_shared<Monster>(id + MonConfig::EVO_MON_ID_WEIGHT, stage, order, rank);
+  return std::make_shared<Monster>(monsterId_ + MonConfig::EVO_MON_ID_WEIGHT, stageId_, orderNo_, rank_);
 }
 
 MonsterPtr Monster::GetNormMonster() const {
-  return std::make_shared<Monster>(id - MonConfig::EVO_MON_ID_WEIGHT, stage, order, rank);
+  return std::make_shared<Monster>(monsterId_ - MonConfig::EVO_MON_ID_WEIGHT, stageId_, orderNo_, rank_);
 }
 
-int Monster::CaptureCount() const { return MonsterDB::Read_CaptureCount(id); }
+int Monster::CaptureCount() const { return MonsterDB::Read_CaptureCount(monsterId_); }
 
-void Monster::SetCaptureCount(int count) { MonsterDB::Write_CaptureCount(id, count); }
+void Monster::SetCaptureCount(int count) { MonsterDB::Write_CaptureCount(monsterId_, count); }
 
-void Monster::AddCaptureCount(int amount) { MonsterDB::Add_CaptureCount(id, amount); }
+void Monster::AddCaptureCount(int amount) { MonsterDB::Add_CaptureCount(monsterId_, amount); }
 
-int Monster::Level() const { return MonsterDB::Read_Level(id); }
+int Monster::Level() const { return MonsterDB::Read_Level(monsterId_); }
 
-void Monster::SetLevel(int level) { MonsterDB::Write_Level(id, level); }
+void Monster::SetLevel(int level) { MonsterDB::Write_Level(monsterId_, level); }
 
 bool Monster::IsMaxLevel() const { return Level() >= MonConfig::MAX_LEVEL; }
 
 int Monster::MaxExp() const { return MonConfig::MAX_EXP; }
 
-int Monster::CurrExp() const { return pvDB::ReadInt(ExpKey(id), 0); }
+int Monster::CurrExp() const { return pvDB::ReadInt(ExpKey(monsterId_), 0); }
 
 void Monster::SetCurrExp(int exp) {
   if (exp >= MaxExp()) {
     SetLevel(SaturatingAdd(Level(), 1));
     exp = 0;
   }
-  pvDB::Write(ExpKey(id), exp);
+  pvDB::Write(ExpKey(monsterId_), exp);
 }
 
 void Monster::AddCurrExp(int amount) { SetCurrExp(SaturatingAdd(CurrExp(), amount)); }
 
 int Monster::FeedCount() const {
-  if (!feedCount) feedCount = pvDB::ReadInt(FeedCountKey(id), 0);
-  return *feedCount;
+  if (!feedCount_) feedCount_ = pvDB::ReadInt(FeedCountKey(monsterId_), 0);
+  return *feedCount_;
 }
 
-void Monster::SetFeedCount(int count) { feedCount = std::clamp(count, 0, MonConfig::MAX_FEED_COUNT); }
+void Monster::SetFeedCount(int count) { feedCount_ = std::clamp(count, 0, MonConfig::MAX_FEED_COUNT); }
 
 void Monster::AddFeedCount(int amount) { SetFeedCount(SaturatingAdd(FeedCount(), amount)); }
 
-void Monster::WriteFeedCount() { pvDB::Write(FeedCountKey(id), FeedCount()); }
+void Monster::WriteFeedCount() { pvDB::Write(FeedCountKey(monsterId_), FeedCount()); }
 
-DateTime Monster::DigestStartedAt() const { return DateTimeText::Read(DigestKey(id)).value_or(DateTimeText::LONG_AGO); }
+DateTime Monster::DigestStartedAt() const {
+  return DateTimeText::Read(DigestKey(monsterId_)).value_or(DateTimeText::LONG_AGO);
+}
 
-void Monster::SetDigestStartedAt(DateTime time) { DateTimeText::Write(DigestKey(id), time); }
+void Monster::SetDigestStartedAt(DateTime time) { DateTimeText::Write(DigestKey(monsterId_), time); }
 
-int Monster::BasePower() const { return MonConfig::BASE_TOUCH_POWER.at(rank); }
+int Monster::BasePower() const { return MonConfig::BASE_TOUCH_POWER.at(rank_); }
 
 int Monster::LevelPower() const { return Level() / MonConfig::TOUCH_POWER_INC_UNIT_LEVEL; }
 
 int Monster::SellPrice() const {
-  const int base = MonConfig::baseSellPrice.at(rank);
-  if (rank == MonRank::LEGEND) return stage == 1 ? base : (stage - 1) * LEGEND_PRICE_PER_STAGE;
+  const int base = MonConfig::baseSellPrice.at(rank_);
+  if (rank_ == MonRank::LEGEND) return stageId_ == 1 ? base : (stageId_ - 1) * LEGEND_PRICE_PER_STAGE;
   return ScaledPrice(IsEvoMonster() ? 2 * base : base);
 }
 
 int Monster::FoodPrice() const {
-  const int base = MonConfig::baseSellPrice.at(MonRank::COMMON) * Appetite(rank);
+  const int base = MonConfig::baseSellPrice.at(MonRank::COMMON) * Appetite(rank_);
   return RoundHalfEven(static_cast<float>(ScaledPrice(base)) * FOOD_MARKUP);
 }
 
@@ -105,7 +107,7 @@ int Monster::ScaledPrice(int base) const {
   const auto levelsGained = static_cast<float>(SaturatingAdd(Level(), -1));
   const int bonus = Truncate(static_cast<float>(base) * PRICE_RISE_PER_LEVEL * levelsGained);
   // A damaged level must not turn a price into a payment.
-  return std::max(SaturatingMultiply(stage, SaturatingAdd(base, bonus)), 0);
+  return std::max(SaturatingMultiply(stageId_, SaturatingAdd(base, bonus)), 0);
 }
 
 }  // namespace ovlet

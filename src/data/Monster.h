@@ -16,17 +16,17 @@ using MonsterPtr = std::shared_ptr<Monster>;
 /// which is read from the save at every call. Only the feed count is held in the record.
 class Monster {
  public:
-  Monster(int monsterId, int stageId, int orderNo, MonRank monRank)
-      : id(monsterId), stage(stageId), order(orderNo), rank(monRank) {}
+  Monster(int monsterId, int stageId, int orderNo, MonRank rank)
+      : monsterId_(monsterId), stageId_(stageId), orderNo_(orderNo), rank_(rank) {}
 
-  int monsterId() const { return id; }
-  int StageId() const { return stage; }
-  int OrderNo() const { return order; }
-  MonRank Rank() const { return rank; }
-  void SetMonsterId(int value) { id = value; }
-  void SetStageId(int value) { stage = value; }
-  void SetOrderNo(int value) { order = value; }
-  void SetRank(MonRank value) { rank = value; }
+  int monsterId() const { return monsterId_; }
+  int StageId() const { return stageId_; }
+  int OrderNo() const { return orderNo_; }
+  MonRank Rank() const { return rank_; }
+  void SetMonsterId(int value) { monsterId_ = value; }
+  void SetStageId(int value) { stageId_ = value; }
+  void SetOrderNo(int value) { orderNo_ = value; }
+  void SetRank(MonRank value) { rank_ = value; }
 
   const std::string& MonsterName() const;
   const std::string& GreetMessage() const;
@@ -73,11 +73,11 @@ class Monster {
   /// `base`, a tenth more for each level gained, times the stage.
   int ScaledPrice(int base) const;
 
-  int id;
-  int stage;
-  int order;
-  MonRank rank;
-  mutable std::optional<int> feedCount;
+  int monsterId_;
+  int stageId_;
+  int orderNo_;
+  MonRank rank_;
+  mutable std::optional<int> feedCount_;
 };
 
 }  // namespace ovlet

@@ -10,7 +10,8 @@
 namespace ovlet {
 namespace {
 
-constexpr float PERCENT = 0.01f;
+constexpr float PERCENT = OvletConfig::MISSILE_POWER_WEIGHT;
+constexpr int BARE_TOUCH_POWER = 1;
 constexpr float MISSILES_PER_NUCLEUS = 10;
 
 /// What a glove whose ability is a percentage adds to `power`; nothing unless it is worn.
@@ -29,7 +30,7 @@ int WithMissileGlove(float share) {
 }  // namespace
 
 int OvletHelper::CalcTouchPower() {
-  std::int64_t normalPower = 1;
+  std::int64_t normalPower = BARE_TOUCH_POWER;
   int evolvedPower = 0;
   for (const auto& [stageId, monsters] : MonConfig::monsters()) {
     for (const MonsterPtr& monster : monsters) {
@@ -38,7 +39,9 @@ int OvletHelper::CalcTouchPower() {
         evolvedPower += evolved->BasePower();
     }
   }
-  return Saturate(normalPower + evolvedPower + Truncate(GloveBonus(ItemConf::ID_EvoPower, evolvedPower)));
+  const int gloveBonus = Truncate(GloveBonus(ItemConf::ID_EvoPower, evolvedPower));
+  // A damaged level must not leave the player unable to break an egg.
+  return std::max(Saturate(normalPower + evolvedPower + gloveBonus), BARE_TOUCH_POWER);
 }
 
 int OvletHelper::CalcBonusHitPower(int eggFullHp) {

@@ -11,6 +11,14 @@
 namespace ovlet {
 namespace {
 
+constexpr std::string_view STR_PrefixFormat = "{0}{1}";
+constexpr std::string_view PrefixV1 = "V1_";
+constexpr std::string_view PrefixV2 = "V2_";
+constexpr std::string_view PrefixV3 = "V3_";
+constexpr std::string_view PrefixV4 = "V4_";
+constexpr std::string_view PrefixT2DHeight = "T2DH_";
+constexpr std::string_view PrefixT2DWidth = "T2DW_";
+
 bool Has(std::string_view key) { return Preferences::Current().HasKey(key); }
 
 void SetAndSave(std::string_view key, PreferenceValue value) {
@@ -18,7 +26,10 @@ void SetAndSave(std::string_view key, PreferenceValue value) {
   Preferences::Current().Save();
 }
 
-std::string PartKey(std::string_view fieldName, std::size_t index) { return Format("V{0}_{1}", index + 1, fieldName); }
+std::string PartKey(std::string_view fieldName, std::size_t index) {
+  constexpr std::array PREFIXES{PrefixV1, PrefixV2, PrefixV3, PrefixV4};
+  return Format(STR_PrefixFormat, PREFIXES.at(index), fieldName);
+}
 
 void WriteParts(std::string_view fieldName, const auto& parts) {
   std::size_t index = 0;
@@ -39,10 +50,12 @@ Number ParseDeciphered(std::string text) {
 
 }  // namespace
 
+std::string ZDatabase::DBKeyStr() { return StorePassword::ReadOrCreate(); }
+
 void ZDatabase::OnCreate() {
   // The game stores nothing enciphered, so it can be played even where the password cannot be kept.
   try {
-    crypt.emplace(StorePassword::ReadOrCreate());
+    crypt_.emplace(DBKeyStr());
   } catch (const std::exception& error) {
     Log::Error(Format("The store has no cipher: {0}", error.what()));
   }
@@ -78,8 +91,8 @@ void ZDatabase::Write(std::string_view fieldName, Vec4 value) {
 
 void ZDatabase::Write(std::string_view fieldName, const Texture2D& value) {
   const Bytes png = Codecs::Current().ToPng(value);
-  Preferences::Current().SetInt(Format("T2DH_{0}", fieldName), value.height);
-  Preferences::Current().SetInt(Format("T2DW_{0}", fieldName), value.width);
+  Preferences::Current().SetInt(Format(STR_PrefixFormat, PrefixT2DHeight, fieldName), value.height);
+  Preferences::Current().SetInt(Format(STR_PrefixFormat, PrefixT2DWidth, fieldName), value.width);
   Write(fieldName, png);
 }
 
@@ -212,12 +225,12 @@ Vec4 ZDatabase::ReadEncVector4(std::string_view fieldName) const {
 void ZDatabase::ChangeDBKey(ByteView newKey) {
   if (newKey.size() < std::tuple_size_v<Codecs::AesKey>)
     throw std::invalid_argument("Database key must be at least 32 bytes");
-  crypt.emplace(newKey);
+  crypt_.emplace(newKey);
 }
 
 const RijndaelCrypt& ZDatabase::Crypt() const {
-  if (!crypt) throw std::runtime_error("The store has no cipher");
-  return *crypt;
+  if (!crypt_) throw std::runtime_error("The store has no cipher");
+  return *crypt_;
 }
 
 // Removal

@@ -87,11 +87,14 @@ class ZDatabase : public ZMonoSingleton<ZDatabase> {
  private:
   using FloatReader = float (ZDatabase::*)(std::string_view, float) const;
 
+  /// The password that the cipher starts with.
+  static std::string DBKeyStr();
+
   const RijndaelCrypt& Crypt() const;
   void WriteEncParts(std::string_view fieldName, std::initializer_list<float> parts);
   Vec4 ReadParts(std::string_view fieldName, std::size_t count, FloatReader read) const;
 
-  std::optional<RijndaelCrypt> crypt;
+  std::optional<RijndaelCrypt> crypt_;
 };
 
 }  // namespace ovlet

@@ -19,10 +19,10 @@ class ZMonoSingleton : public Component {
     m_Instance = FindShownComponent<T>();
     if (!m_Instance) {
       const Object& holder =
-          NewObject(Format("Temp Instance of {0}", T::TYPE_NAME), [](Object& object) { object.Add<T>(); });
+          NewObject(std::string(STR_TempInstanceOf).append(T::TYPE_NAME), [](Object& object) { object.Add<T>(); });
       m_Instance = holder.Find<T>();
     }
-    if (!m_Instance) Log::Error(Format("Problem during the creation of {0}", T::TYPE_NAME));
+    if (!m_Instance) Log::Error(Format(STR_ProblemDuringTheCreationOf, T::TYPE_NAME));
     m_Instance->Init();
     return *m_Instance;
   }
@@ -42,6 +42,9 @@ class ZMonoSingleton : public Component {
   void OnQuit() override { m_Instance = nullptr; }
 
  private:
+  static constexpr const char* STR_TempInstanceOf = "Temp Instance of ";
+  static constexpr const char* STR_ProblemDuringTheCreationOf = "Problem during the creation of {0}";
+
   static inline Ref<T> m_Instance;
 };
 

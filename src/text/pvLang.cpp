@@ -1,5 +1,6 @@
 #include "text/pvLang.h"
 
+#include <array>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -11,11 +12,11 @@
 namespace ovlet {
 namespace {
 
-struct Texts {
-  std::string korean;
-  std::string english;
-};
+/// The positions of the languages within an entry.
+constexpr std::size_t KO = 0;
+constexpr std::size_t EN = 1;
 
+using Texts = std::array<std::string, 2>;
 using Table = std::unordered_map<std::string_view, Texts>;
 
 Table BuildTable() {
@@ -31,10 +32,10 @@ Table BuildTable() {
 }  // namespace
 
 const std::string& pvLang::Get(std::string_view key) {
-  static const Table table = BuildTable();
-  const auto found = table.find(key);
-  if (found == table.end()) throw std::out_of_range("The given key was not present in the text table");
-  return Device::Current().Language() == SystemLanguage::Korean ? found->second.korean : found->second.english;
+  static const Table LANG = BuildTable();
+  const auto found = LANG.find(key);
+  if (found == LANG.end()) throw std::out_of_range("The given key was not present in the text table");
+  return found->second[Device::Current().Language() == SystemLanguage::Korean ? KO : EN];
 }
 
 void pvLang::OnStart() { Owner().Get<TextMesh>().SetText(Get(key)); }

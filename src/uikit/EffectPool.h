@@ -32,8 +32,6 @@ class EffectPool {
     }
   }
 
-  int IdleCount() const { return static_cast<int>(idle_.size()); }
-
   /// The clone that `Take` would give, or null.
   T* Peek() const { return idle_.empty() ? nullptr : idle_.front().Get(); }
 

@@ -10,13 +10,12 @@ void pvAnimBlink::Play() { Start(PlayRoutine(), blink_); }
 
 void pvAnimBlink::Stop() {
   blink_.Stop();
-  Owner().Get<Renderer>().visible = true;
+  render_->visible = true;
 }
 
 Routine pvAnimBlink::PlayRoutine() {
-  Renderer& render = Owner().Get<Renderer>();
   for (bool visible = false;; visible = !visible) {
-    render.visible = visible;
+    render_->visible = visible;
     co_await Seconds(tickTime);
   }
 }

@@ -15,12 +15,14 @@ class pvAnimBlink : public Component {
   void Stop();
 
  protected:
+  void OnCreate() override { render_ = Owner().Get<Renderer>(); }
   void OnEnable() override;
   void OnDisable() override { Stop(); }
 
  private:
   Routine PlayRoutine();
 
+  Ref<Renderer> render_;
   Job blink_;
 };
 

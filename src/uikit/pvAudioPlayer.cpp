@@ -37,7 +37,7 @@ void pvAudioPlayer::Load(std::string_view path, bool doNotClearCacheOnSceneDestr
   const std::string key = KeyOf(path);
   if (audio_cache_.contains(key)) return;
   if (Audio::Current().Load(key)) {
-    audio_cache_[key] = {doNotClearCacheOnSceneDestroy};
+    audio_cache_[key] = {key, doNotClearCacheOnSceneDestroy};
   } else {
     Log::Error(Format("{0}>> Can't find audioClip. path=Resources/{1}", CLASS_NAME, key));
   }
@@ -47,15 +47,17 @@ void pvAudioPlayer::ClearAudioCache() {
   std::erase_if(audio_cache_, [](const auto& entry) { return !entry.second.doNotClearOnSceneDestroy; });
 }
 
-bool pvAudioPlayer::CanPlay(std::string_view key) const {
-  if (audio_cache_.contains(key)) return sound_on_();
+const pvAudioPlayer::AudioCacheData* pvAudioPlayer::FindPlayable(std::string_view path) const {
+  const std::string key = KeyOf(path);
+  if (const auto found = audio_cache_.find(key); found != audio_cache_.end()) {
+    return sound_on_() ? &found->second : nullptr;
+  }
   Log::Error(Format("{0}>> Can't find audioClip({1}) from cache. Please 'Load' first.", CLASS_NAME, key));
-  return false;
+  return nullptr;
 }
 
 void pvAudioPlayer::Play(std::string_view path) {
-  const std::string key = KeyOf(path);
-  if (CanPlay(key)) Audio::Current().PlayEffect(key, sound_volume_);
+  if (const auto* sound = FindPlayable(path)) Audio::Current().PlayEffect(sound->audioClip, sound_volume_);
 }
 
 void pvAudioPlayer::Play(std::string_view path, int cnt, float interval, float delay) {
@@ -71,9 +73,9 @@ Routine pvAudioPlayer::PlayRoutine(std::string path, int cnt, float interval, fl
 }
 
 void pvAudioPlayer::PlayBGM(std::string_view path, bool loop) {
-  const std::string key = KeyOf(path);
-  if (!CanPlay(key)) return;
-  audio_source_ = {key, loop};
+  const auto* music = FindPlayable(path);
+  if (!music) return;
+  audio_source_ = {music->audioClip, loop};
   Audio::Current().SetMusicVolume(music_volume_);
   ReplayBGM();
 }

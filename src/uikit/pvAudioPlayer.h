@@ -44,6 +44,8 @@ class pvAudioPlayer : public Component {
 
  private:
   struct AudioCacheData {
+    /// The name under which the device holds the sound.
+    std::string audioClip;
     bool doNotClearOnSceneDestroy = false;
   };
 
@@ -52,7 +54,8 @@ class pvAudioPlayer : public Component {
     bool loop = false;
   };
 
-  bool CanPlay(std::string_view key) const;
+  /// Null while audio is off, and for a sound that was not loaded, which is reported.
+  const AudioCacheData* FindPlayable(std::string_view path) const;
   Routine PlayRoutine(std::string path, int cnt, float interval, float delay);
 
   static inline Ref<pvAudioPlayer> instance_;

@@ -2,6 +2,7 @@
 
 #include "data/DateTimeText.h"
 #include "data/pvDB.h"
+#include "uikit/pvHelperDateTime.h"
 
 namespace ovlet {
 
@@ -12,7 +13,7 @@ void pvDoNotShowAgainToday::OnEnable() {
 
 void pvDoNotShowAgainToday::ShowOrNotTarget() {
   const auto marked = DateTimeText::Read(SaveKey());
-  doNotShowTarget->SetActive(!marked || !IsSameDay(*marked, Device::Current().Now()));
+  doNotShowTarget->SetActive(!marked || !pvHelperDateTime::IsSameDay(*marked, Device::Current().Now()));
 }
 
 void pvDoNotShowAgainToday::MarkToday() {

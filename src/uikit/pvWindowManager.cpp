@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
+#include "data/AppConfig.h"
+#include "text/Format.h"
+
 namespace ovlet {
 namespace {
 
 bool IsCounted(const Ref<Object>& window) { return window && window->IsActive(); }
 
+void DebugLog(std::string_view what, const Object& window) {
+  if (AppConfig::LOG_ALLOWED) Log::Info(Format("#Window# {0} {1}", what, window.name));
+}
+
 }  // namespace
 
 void pvWindowManager::OpenWindow(Object& window) {
+  DebugLog("open", window);
   window.Show();
   // A window that went with its screen is never closed.
   std::erase(windows_, nullptr);
@@ -17,6 +25,7 @@ void pvWindowManager::OpenWindow(Object& window) {
 }
 
 void pvWindowManager::CloseWindow(Object& window) {
+  DebugLog("close", window);
   window.Hide();
   if (const auto entry = std::ranges::find(windows_, Ref(window)); entry != windows_.end()) windows_.erase(entry);
   OnWindowClosed(window);

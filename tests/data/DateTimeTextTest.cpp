@@ -15,8 +15,6 @@ TEST_F(DateTimeTextTest, KeepsWholeSecondsAndDates) {
   EXPECT_EQ(pvDB::ReadString("at"), "2024/02/29 23:05:09");
   EXPECT_EQ(DateTimeText::Read("at"), LEAP_DAY + 23h + 5min + 9s);
   EXPECT_EQ(DateTimeText::Parse(DateTimeText::ShortDate(LEAP_DAY + 5h)), LEAP_DAY);
-  EXPECT_TRUE(IsSameDay(LEAP_DAY, LEAP_DAY + 24h - 1ms));
-  EXPECT_FALSE(IsSameDay(LEAP_DAY, LEAP_DAY - 1ms));
 }
 
 TEST_F(DateTimeTextTest, WhatDoesNotParseIsLoggedAndReadsAsAbsent) {

@@ -58,6 +58,15 @@ TEST_F(ItemTest, EnchantsCostMoreAndNeverWrap) {
   }
 }
 
+TEST_F(ItemTest, TheEquippedAbilityStaysWithinWhatEnchantingReaches) {
+  EXPECT_EQ(ItemHelper::EquippedAbility(ItemConf::ID_GoldGameGem), 0);
+  Item::GetItem(ItemConf::ID_GoldGameGem).SetIsEquipped(true);
+  for (const auto& [level, ability] : {std::pair{4, 4.0f}, {INT_MAX, 7.0f}, {INT_MIN, 2.0f}}) {
+    pvDB::Write("item_15_enchant_level", level);
+    EXPECT_EQ(ItemHelper::EquippedAbility(ItemConf::ID_GoldGameGem), ability);
+  }
+}
+
 TEST_F(ItemTest, DescriptionsShowTheNumbersOfTheItem) {
   struct Case {
     int id, level;

@@ -62,12 +62,14 @@ TEST_F(OvletHelperTest, MissilesRoundHalvesToEven) {
   }
 }
 
-TEST_F(OvletHelperTest, AnAbsurdSaveGivesTheGreatestPowerNotANegativeOne) {
+TEST_F(OvletHelperTest, AnAbsurdSaveNeitherWrapsAPowerNorMakesTouchesHarmless) {
   for (int id = 1; id <= 80; ++id) {
     MonsterDB::Write_CaptureCount(id, 1);
     pvDB::Write("monster_level_" + std::to_string(id), INT_MAX);
   }
   EXPECT_EQ(OvletHelper::CalcTouchPower(), INT_MAX);
+  for (int id = 1; id <= 80; ++id) pvDB::Write("monster_level_" + std::to_string(id), -100);
+  EXPECT_EQ(OvletHelper::CalcTouchPower(), 1);
   Wear(ItemConf::ID_MissilePower, INT_MAX);
   EXPECT_EQ(OvletHelper::CalcNucleusPower(200000), INT_MAX);
   Wear(ItemConf::ID_BonusHit, INT_MAX);

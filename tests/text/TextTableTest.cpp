@@ -34,9 +34,7 @@ TEST_F(TextTableTest, KeysAreDistinctAndBothLanguagesTakeTheSameArguments) {
     EXPECT_FALSE(korean.empty());
     EXPECT_EQ(english.empty(), koreanOnly.contains(key));
     EXPECT_THAT(Placeholders(korean), testing::IsSubsetOf({"{0}", "{1}", "{2}", "{3}"}));
-    if (!english.empty()) {
-      EXPECT_EQ(Placeholders(korean), Placeholders(english));
-    }
+    EXPECT_EQ(Placeholders(korean), Placeholders(english));
   }
   EXPECT_EQ(keys.size(), 873u);
 }

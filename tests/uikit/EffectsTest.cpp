@@ -37,7 +37,7 @@ TEST_F(EffectsTest, APoolHandsOutInTurnAndLosesNothingWhileItsHolderIsHidden) {
   pool.GiveBackAfter(holder, 0.5f, *clones[1]);
   holder.Owner().Hide();
   game.Wait(0.4);
-  EXPECT_EQ(pool.IdleCount(), 0);
+  EXPECT_EQ(pool.Peek(), nullptr);
   game.Wait(0.1);
   EXPECT_EQ(clones[1], pool.Peek());
 }

@@ -96,6 +96,13 @@ TEST_F(WindowsTest, ADialogAnswersOnceAndForgets) {
   EXPECT_EQ(answers, "TitleSure?no");
 }
 
+TEST_F(WindowsTest, ADialogClosesEvenWhenItsCallbackFails) {
+  pvDialog::ShowYesNo("", "Sure?", [] { throw std::runtime_error("broken"); });
+  game.Tap(YES);
+  EXPECT_EQ(pvWindowManager::GetWindowCount(), 0);
+  EXPECT_EQ(log.TakeFaults().size(), 1u);
+}
+
 TEST_F(WindowsTest, OneSharedDialogCanLeadToTheOther) {
   pvDialog::ShowYesNo("", "Buy?", [] { pvDialog::ShowOk("", "Bought"); });
   game.Tap(YES);

@@ -7,6 +7,7 @@
 #include "data/Numbers.h"
 #include "data/pvDB.h"
 #include "egg_screen/reward_buff/Config.h"
+#include "uikit/pvHelperDateTime.h"
 
 namespace ovlet::OvletRewardBuff {
 namespace {
@@ -47,8 +48,8 @@ int DB::Get_NextBuffRemainSecond() { return SecondsUntilLastApplyPlus(Config::BU
 
 int DB::Get_TodayBuffApplyCount() {
   const DateTime now = Device::Current().Now();
-  return static_cast<int>(
-      std::ranges::count_if(Read_BuffApplyDateTimes(), [now](DateTime time) { return IsSameDay(time, now); }));
+  return static_cast<int>(std::ranges::count_if(
+      Read_BuffApplyDateTimes(), [now](DateTime time) { return pvHelperDateTime::IsSameDay(time, now); }));
 }
 
 int DB::Get_TodayRemainBuffCount() { return std::max(0, Config::MAX_DAILY_BUFF_COUNT - Get_TodayBuffApplyCount()); }

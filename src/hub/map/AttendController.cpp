@@ -7,6 +7,7 @@
 #include "text/pvLang.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
+#include "uikit/pvHelperDateTime.h"
 #include "uikit/pvToast.h"
 #include "uikit/pvWindowManager.h"
 
@@ -16,7 +17,8 @@ namespace {
 constexpr const char* LAST_ATTEND_KEY = "last_attend_datetime";
 
 bool WasTakenToday() {
-  return IsSameDay(DateTimeText::Read(LAST_ATTEND_KEY).value_or(DateTimeText::LONG_AGO), Device::Current().Now());
+  return pvHelperDateTime::IsSameDay(DateTimeText::Read(LAST_ATTEND_KEY).value_or(DateTimeText::LONG_AGO),
+                                     Device::Current().Now());
 }
 
 std::string CountText(const AttendGift& gift) {

@@ -5,7 +5,7 @@ namespace {
 
 // clang-format off
 constexpr TextEntry ENTRIES[] = {
-    // Video gifts, flying gifts, options and item slots
+    // Video gifts, flying gifts and options
     {"VIDLO_AD_REQUEST_FAIL", "광고 요청 실패", "Ad Request Failed"},
     {"VIDLO_AD_NETWORK_FAIL_TITLE", "네트워크 연결 실패", "Network Fail"},
     {"VIDLO_AD_NETWORK_FAIL_MSG",
@@ -58,15 +58,7 @@ constexpr TextEntry ENTRIES[] = {
     {"WATCH_MOVIE_AND_REWARD_MSG", "동영상을 보고 _ 받으세요!", "Watch a video and get _!"},
     {"MINUTE_AFTER_CAN_WATCH_AD", "_분 뒤에 다시 볼 수 있습니다.", "You can watch another in _ minutes."},
     {"CHANGE_OPTION", "옵션 변경", "Change Option"},
-    {"ENCHANT", "강화", "Enchant"},
     {"CLOSE", "닫기", "Close"},
-    {"LOCKED_SLOT_MSG", "[{0}] 슬롯 잠금해제 후 사용가능", "Available after unlocking [{0} Slot]"},
-    {"SLOT_UNLOCK", "슬롯 잠금해제", "Unlock Slot"},
-    {"SLOT_UNLOCK_MSG", "[{0}] 슬롯을 잠금해제 하시겠습니까?", "Do you want to unlock [{0}] slot?"},
-    {"SLOT_UNLOCK_PRICE_MSG", "젬 {0}개 소요", "Required {0} gem"},
-    {"SLOT_UNLOCK_THANKS_MSG", "슬롯 잠금해제 완료하였습니다.", "The slot is unlocked."},
-    {"PLEASE_EQUIP_ITEM", "장착 중인 아이템이 없습니다", "No Items on use"},
-    {"ENCHANT_ANIM_MSG", "강화 중...", "Enchanting..."},
 
     // Egg rewards, side-game results and clearing a stage
     {"OVLET_REWARD_5_EARN_MSG", "강화석을 {0}개 획득했습니다!", "You earned {0} enchant stones!"},
@@ -93,12 +85,7 @@ constexpr TextEntry ENTRIES[] = {
     {"GO_TO_NEXT_STAGE", "다음 스테이지로", "Next Stage"},
     {"CONTINUE_COLLECT_LEGEND", "남아서 레전드 찾기", "Stay for the Legend"},
 
-    // Slot hints, the buffs and the games that open a stage
-    {"GO_TO_ITEM_SCENE_TO_UNLOCK_SLOT_MSG",
-     "슬롯은 [내 아이템] 화면에서 잠금해제 할 수 있습니다. [내 아이템] 화면으로 이동하시겠습니까?",
-     "You can unlock your slot in [My Item] screen. Would you move to [My Item] screen?"},
-    {"UNLOCK_SLOT_IN_ITEM_BOX_SCENE_MSG", "[내 아이템] 화면에서 잠금 해제", "Unlock in [My Items] screen"},
-    {"DO_YOU_WANT_ENCHANT", "대장간에서 강화할까요?", "Enchant it at the smithy?"},
+    // The buffs and the games that open a stage
     {"LEGEND_BUFF", "레전드 버프", "Legend Buff"},
     {"LEGEND_BUFF_INFO_MSG",
      "레전드 몬스터가 더 자주 나옵니다.\n(클리어한 스테이지에서만 적용)",
@@ -140,10 +127,6 @@ constexpr TextEntry ENTRIES[] = {
     {"UNKNOWN_GIFT_BOX_HP", "선물상자의 체력은 알 수 없어요!", "Unknown HP of gift box!"},
     {"UNKNOWN_GOLD_BOX_HP", "골드상자의 체력은 알 수 없어요!", "Unknown HP of gold box!"},
     {"BEGINNER_GIFT", "초보자 선물", "Starter Gift"},
-    {"TUTO_ITEM_GIFT_1",
-     "아이템에 관심있으세요? 그럼 제가 아이템 선물을 드릴게요!",
-     "Are you interested in an item? Get my item gift!"},
-    {"TUTO_ITEM_GIFT_3", "아이템은 장착을 해야 사용할 수 있어요!", "You have to equip the item!"},
     {"REMAIN_TIME", "남은 시간", "Remain"},
     {"REMAIN_COUNT", "남은 횟수", "Uses left"},
     {"BUFF_NPC_NAMETAG", "버프 안내원", "Buff Clerk"},
@@ -153,6 +136,23 @@ constexpr TextEntry ENTRIES[] = {
     {"NO_BUFF_NPC_MSG",
      "오늘 버프는 모두 드렸어요.\n내일 또 오세요!",
      "That's all the buffs for today.\nSee you tomorrow!"},
+
+    // The names of the egg rewards, and why the legend badge comes off
+    {"OVLET_REWARD_1", "일반 몬스터", "Common Monster"},
+    {"OVLET_REWARD_2", "고급 몬스터", "Uncommon Monster"},
+    {"OVLET_REWARD_3", "레어 몬스터", "Rare Monster"},
+    {"OVLET_REWARD_4", "레전드 몬스터", "Legend Monster"},
+    {"OVLET_REWARD_5", "강화석", "Enchant Stone"},
+    {"OVLET_REWARD_6", "진화의 열매", "Evolution Fruit"},
+    {"OVLET_REWARD_7", "소화제", "Digestive"},
+    {"OVLET_REWARD_8", "미사일", "Missile"},
+    {"OVLET_REWARD_9", "골드 주머니", "Gold Pouch"},
+    {"OVLET_REWARD_10", "골드 자루", "Gold Sack"},
+    {"OVLET_REWARD_11", "골드 상자", "Gold Box"},
+    {"NOT_AVAILABLE_LEGEND_ITEM_MSG",
+     "현재 장착 중인 [레전드 뱃지] 아이템은 컬렉션의 [레전드 몬스터 도감]이 생성 되었을 때 사용 가능합니다. "
+     "장착을 해제합니다.",
+     "Currently being equipped [Legend Badge] item is only available in a clear stage. Turn off the mount."},
 };
 // clang-format on
 

@@ -31,7 +31,7 @@ constexpr TextEntry ENTRIES[] = {
     {"SOUND_SETTING", "소리 설정", "Sound Settings"},
     {"PLEASE_UNLOCK_PREV_ITEM_SLOT_MSG", "[{0}] 슬롯을 먼저 잠금해제 해주세요.", "Please unlock [{0}] slot first."},
     {"ENCHANT_COST", "강화 비용", "Enchant Cost"},
-    {"SMITHY_WELCOME", "어서 오게! 마침 불이 딱 좋게 달았군.", "Come in! The forge is good and hot."},
+    {"SMITHY_WELCOME", "어서 오게! 마침 화로가 잘 달아올랐군.", "Come in! The forge is good and hot."},
     {"SMITHY_WELCOME2", "강화할 아이템을 골라 보게.", "Pick an item and I'll make it stronger."},
     {"ATTEND_DIALOG_TITLE", "출석 체크", "Daily Check-in"},
     {"ATTEND_WELCOME", "반가워요! 오늘의 선물이 도착했어요.", "Good to see you! Here is today's gift."},
@@ -82,14 +82,14 @@ constexpr TextEntry ENTRIES[] = {
      "오블렛을 설치해 주셔서 감사합니다. 이 게임은 개인정보를 수집하지 않습니다.\n\n"
      "외부 분석 및 광고 서비스는 쿠키(사람이 아닌 기기를 구분하는 작은 텍스트 파일)와 익명 정보(실행 횟수, 이용 "
      "및 광고 기록, 도시 단위 위치)를 사용합니다. 이 버전은 그런 서비스에 연결하지 않으며 아무것도 전송하지 "
-     "않습니다. 게임을 하지 않으면 언제든 이를 거부할 수 있습니다.\n\n"
+     "않습니다. 원하지 않으면 언제든 게임을 그만두어 거부할 수 있습니다.\n\n"
      "문의: 게임을 받은 페이지의 관리자\n"
      "이 안내문이 방침의 전문입니다.",
      "Thank you for installing Ovlet. The game collects no personal information.\n\n"
      "Outside analytics and ad services use cookies (small text files that identify a device, not a person) and "
      "anonymous data (launch counts, usage and ad history, city-level location). This version connects to none of "
      "them and sends nothing. You can always refuse such use by not playing.\n\n"
-     "Contact: the maintainers, where you got the game.\n"
+     "Contact: the maintainers of the download page.\n"
      "This notice is the full policy."},
     {"TOUCH_SCREEN", "화면을 터치하세요", "Touch to Start"},
     {"FLY_GIFT_TITLE", "선물 찬스!", "Gift Chance!"},
@@ -113,7 +113,7 @@ constexpr TextEntry ENTRIES[] = {
     {"LEGEND_MONSTER", "레전드 몬스터", "Legend Monster"},
     {"RARE_MONSTER", "레어 몬스터", "Rare Monster"},
 
-    // The lab and its missile lesson
+    // The lab
     {"LABORATORY", "실험실", "Laboratory"},
     {"NPC_LABOR_NAME", "괴짜 과학자", "Scientist"},
     {"NPC_LABOR_GREET", "이히힛! 이 몸의 실험실에 잘 왔다!", "Ah-ha-ha! Welcome to my laboratory!"},
@@ -135,13 +135,6 @@ constexpr TextEntry ENTRIES[] = {
     {"COMPOUND_SUCCESS", "합성 성공!", "Success!"},
     {"COST_MSG", "필요한 재료", "You will need"},
     {"REMAIN", "남은 수량", "Remain"},
-    {"TUTO_MISSILE_1",
-     "이 몸이 개발한 미사일 기능을 알려주지!",
-     "I will tell you this marvelous missile function which I, myself, have come up with!"},
-    {"TUTO_MISSILE_2",
-     "게이지가 꽉찼을 때 손가락을 떼면 [2배]로 파워가 올라간다고~ 이히힛!",
-     "You see, if you let go of your finger when the gauge is full, the power doubles up! Ah-ha-ha-ha!"},
-    {"TUTO_MISSILE_3", "게이지가 꽉찼을 때 손가락을 떼세요", "Go of your finger when the gauge is full"},
 
     // Other free games, for the cross-promotion panel
     {"PROMO_SUPERTUX", "슈퍼턱스", "SuperTux"},
@@ -163,6 +156,18 @@ constexpr TextEntry ENTRIES[] = {
     {"PROMO_OPENTTD", "오픈TTD", "OpenTTD"},
     {"PROMO_WIDELANDS", "와이드랜즈", "Widelands"},
     {"PROMO_FREECIV", "프리시브", "Freeciv"},
+
+    // A monster's details
+    {"NO_LEGEND_MSG",
+     "스테이지를 클리어하면 레전드 몬스터가 나타납니다.",
+     "Clear the stage and its legend will start to appear."},
+    {"LEVEL", "레벨", "Level"},
+    {"NORMAL_TYPE", "일반형", "Normal"},
+    {"EVO_TYPE", "진화형", "Evolved"},
+    {"TOUCH_POWER_HELP_MSG",
+     "몬스터를 모으고 키울수록 터치 파워가 올라갑니다.",
+     "Collect and raise monsters to grow your touch power."},
+    {"FREE", "무료", "Free"},
 };
 // clang-format on
 

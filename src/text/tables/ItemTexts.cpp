@@ -52,7 +52,7 @@ constexpr TextEntry ENTRIES[] = {
     {"ITEM13_DETAIL", "알에서 소화제가 더 자주 나옵니다.", "Eggs hold a digestive more often."},
     {"ITEM14_DETAIL",
      "골드 게임이 끝나면 점수에 따라 골드를 더 받습니다.",
-     "Pays extra gold on your score when a gold game ends."},
+     "Adds a bonus to your score at the end of a gold game."},
     {"ITEM15_DETAIL", "골드 게임에서 젬이 더 자주 떨어집니다.", "A gem falls more often in the gold game."},
     {"ITEM16_DETAIL",
      "알을 터치할 때 가끔 골드가 나옵니다. 높은 스테이지일수록 더 많이!",
@@ -144,9 +144,24 @@ constexpr TextEntry ENTRIES[] = {
     {"ITEM_ENCHANT_DESC_13", "강화 시 {0}% 증가", "Every enchant, {0}% added"},
     {"ITEM_ENCHANT_DESC_14", "강화 시 {0}% 증가", "Every enchant, {0}% added"},
     {"ITEM_ENCHANT_DESC_15", "강화 시 {0}% 증가", "Every enchant, {0}% added"},
-    {"ITEM_ENCHANT_DESC_16", "강화 시 발동확률 {0}% 증가", "Every enchant, trigger {0}% added"},
-    {"ITEM_ENCHANT_DESC_17", "강화 시 발동확률 {0}% 증가", "Every enchant, trigger {0}% added"},
+    {"ITEM_ENCHANT_DESC_16", "강화 시 발동확률 {0}% 증가", "Every enchant, trigger +{0}%"},
+    {"ITEM_ENCHANT_DESC_17", "강화 시 발동확률 {0}% 증가", "Every enchant, trigger +{0}%"},
     {"ITEM_ENCHANT_DESC_18", "강화 시 {0}% 증가", "Every enchant, {0}% added"},
+
+    // Equip slots and enchanting
+    {"ENCHANT", "강화", "Enchant"},
+    {"LOCKED_SLOT_MSG", "[{0}] 슬롯 잠금해제 후 사용가능", "Available after unlocking [{0} Slot]"},
+    {"SLOT_UNLOCK", "슬롯 잠금해제", "Unlock Slot"},
+    {"SLOT_UNLOCK_MSG", "[{0}] 슬롯을 잠금해제 하시겠습니까?", "Do you want to unlock [{0}] slot?"},
+    {"SLOT_UNLOCK_PRICE_MSG", "젬 {0}개 소요", "Required {0} gem"},
+    {"SLOT_UNLOCK_THANKS_MSG", "슬롯 잠금해제 완료하였습니다.", "The slot is unlocked."},
+    {"PLEASE_EQUIP_ITEM", "장착 중인 아이템이 없습니다", "No Items on use"},
+    {"ENCHANT_ANIM_MSG", "강화 중...", "Enchanting..."},
+    {"GO_TO_ITEM_SCENE_TO_UNLOCK_SLOT_MSG",
+     "슬롯은 [내 아이템] 화면에서 잠금해제 할 수 있습니다. [내 아이템] 화면으로 이동하시겠습니까?",
+     "You can unlock your slot in [My Item] screen. Would you move to [My Item] screen?"},
+    {"UNLOCK_SLOT_IN_ITEM_BOX_SCENE_MSG", "[내 아이템] 화면에서 잠금 해제", "Unlock in [My Items] screen"},
+    {"DO_YOU_WANT_ENCHANT", "대장간에서 강화할까요?", "Enchant it at the smithy?"},
 };
 // clang-format on
 

@@ -5,7 +5,7 @@ namespace {
 
 // clang-format off
 constexpr TextEntry ENTRIES[] = {
-    // The lessons, numbered by the step that speaks, and the names of the egg rewards
+    // The lessons, numbered by the step that speaks
     {"TUTO_BREAK_EGG_1",
      "[몬스터]가 들어있는 [오블렛 알] 입니다!",
      "This is the [Ovlet egg] which the [Monster] is contained in!"},
@@ -62,16 +62,6 @@ constexpr TextEntry ENTRIES[] = {
      "[레전드 몬스터]까지 발견한다는 것은 저의 욕심일까요...?",
      "Is it greedy to expect to find a [legend monster]?"},
     {"TUTO_EVO_EGG_9", "아니, 당신이라면 기대해봐도 좋을지도...", "No, it is fine to expect for you."},
-    {"NO_LEGEND_MSG",
-     "스테이지를 클리어하면 레전드 몬스터가 나타납니다.",
-     "Clear the stage and its legend will start to appear."},
-    {"LEVEL", "레벨", "Level"},
-    {"NORMAL_TYPE", "일반형", "Normal"},
-    {"EVO_TYPE", "진화형", "Evolved"},
-    {"TOUCH_POWER_HELP_MSG",
-     "몬스터를 모으고 키울수록 터치 파워가 올라갑니다.",
-     "Collect and raise monsters to grow your touch power."},
-    {"FREE", "무료", "Free"},
     {"TUTO_FEED_2",
      "먹이값 {0}G를 지원해드립니다. [먹이 버튼]을 누르세요.",
      "We will support {0}G for the price of feed. Press [Feed button]."},
@@ -99,21 +89,6 @@ constexpr TextEntry ENTRIES[] = {
     {"TUTO_MON_EVO_4",
      "제가 가지고 있는 [진화의 열매]로 어서 진화를 시켜보십시오.",
      "Come on, try to evolve with [Fruit of evolution] which I have."},
-    {"OVLET_REWARD_1", "일반 몬스터", "Common Monster"},
-    {"OVLET_REWARD_2", "고급 몬스터", "Uncommon Monster"},
-    {"OVLET_REWARD_3", "레어 몬스터", "Rare Monster"},
-    {"OVLET_REWARD_4", "레전드 몬스터", "Legend Monster"},
-    {"OVLET_REWARD_5", "강화석", "Enchant Stone"},
-    {"OVLET_REWARD_6", "진화의 열매", "Evolution Fruit"},
-    {"OVLET_REWARD_7", "소화제", "Digestive"},
-    {"OVLET_REWARD_8", "미사일", "Missile"},
-    {"OVLET_REWARD_9", "골드 주머니", "Gold Pouch"},
-    {"OVLET_REWARD_10", "골드 자루", "Gold Sack"},
-    {"OVLET_REWARD_11", "골드 상자", "Gold Box"},
-    {"NOT_AVAILABLE_LEGEND_ITEM_MSG",
-     "현재 장착 중인 [레전드 뱃지] 아이템은 컬렉션의 [레전드 몬스터 도감]이 생성 되었을 때 사용 가능합니다. "
-     "장착을 해제합니다.",
-     "Currently being equipped [Legend Badge] item is only available in a clear stage. Turn off the mount."},
     {"TUTO_INTRO_1", "어서오십시오.\n여기는 [오블렛 월드] 입니다.", "Welcome!\nThis is [The Ovlet World]."},
     {"TUTO_INTRO_2",
      "이 곳에는 [오블렛 몬스터]를\n얻을 수 있는 알이 도처에 널려있습니다.",
@@ -135,6 +110,19 @@ constexpr TextEntry ENTRIES[] = {
     {"TUTO_UNLOCK_SLOT_5",
      "제가 드린 젬 {0}개로 슬롯 잠금해제를 하세요!",
      "Please unlock the slot with {0} gems I have given you!"},
+
+    // The shopkeeper's gift and the scientist's missile lesson
+    {"TUTO_ITEM_GIFT_1",
+     "아이템에 관심있으세요? 그럼 제가 아이템 선물을 드릴게요!",
+     "Are you interested in an item? Get my item gift!"},
+    {"TUTO_ITEM_GIFT_3", "아이템은 장착을 해야 사용할 수 있어요!", "You have to equip the item!"},
+    {"TUTO_MISSILE_1",
+     "이 몸이 개발한 미사일 기능을 알려주지!",
+     "I will tell you this marvelous missile function which I, myself, have come up with!"},
+    {"TUTO_MISSILE_2",
+     "게이지가 꽉찼을 때 손가락을 떼면 [2배]로 파워가 올라간다고~ 이히힛!",
+     "You see, if you let go of your finger when the gauge is full, the power doubles up! Ah-ha-ha-ha!"},
+    {"TUTO_MISSILE_3", "게이지가 꽉찼을 때 손가락을 떼세요", "Go of your finger when the gauge is full"},
 };
 // clang-format on
 
