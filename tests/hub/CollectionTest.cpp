@@ -1,11 +1,13 @@
 #include "data/MonConfig.h"
 #include "data/MonHelper.h"
 #include "data/MonsterImageManager.h"
+#include "data/OvletHelper.h"
 #include "egg_screen/OvletScene.h"
 #include "hub/collection/CollectionScene.h"
 #include "hub/collection/EvoDialog.h"
 #include "hub/collection/MonsterScene.h"
 #include "support/GameTest.h"
+#include "uikit/TopGIB.h"
 
 namespace ovlet {
 namespace {
@@ -39,6 +41,23 @@ TEST_F(CollectionTest, ATileKeepsItsSilhouetteWhenPressedAndItsPlaceWhenRedrawn)
     game.Wait(1);
   }
   EXPECT_LT(page.monSlots[0]->monImg->Owner().LocalPosition().y, 0.05f);
+}
+
+TEST_F(CollectionTest, ALevelGainedAfterTheViewWasClosedShowsOnTheTileAndInTheTopBar) {
+  const MonsterPtr mon = MonHelper::GetMonsterByStageIdAndIdx(1, 0);
+  mon->SetLevel(4);
+  mon->SetCurrExp(2);
+  game.preferences.SetInt("gold", 1000);
+  const int power = OvletHelper::CalcTouchPower();
+  Start("CollectionScene");
+  EXPECT_EQ(TopGIB::Instance->touchPowerTxt->Text(), std::to_string(power));
+
+  Tap("monSlots[0]");
+  Tap("foodBtn");
+  game.Press(Key::Back);
+  game.Wait(0.5);
+  EXPECT_EQ(CollectionScene::Instance->monSlots[0]->level->Text(), "Lv.5");
+  EXPECT_EQ(TopGIB::Instance->touchPowerTxt->Text(), std::to_string(power + 1));
 }
 
 TEST_F(CollectionTest, LeadsBackToTheStageItWasEnteredFromWhateverPageIsShown) {

@@ -39,6 +39,14 @@ TEST_F(MapScreenTest, OpensOnTheLastOpenStageAndFollowsTheFingerBetweenItsEnds) 
   EXPECT_FLOAT_EQ(MapX(), 0);
 }
 
+TEST_F(MapScreenTest, FindsTheLastOpenStageAgainFromWhereverItWasDragged) {
+  UseSave("cleared_3");
+  Start("MapScene");
+  DragBy(-2);
+  MapScene::instance->FocusCurrStage();
+  EXPECT_NEAR(MapScene::instance->stageBtns[3]->Owner().Position().x, 0, 1e-3);
+}
+
 TEST_F(MapScreenTest, StaysPutBehindAWindowAndWhileItsSwitchesAreOff) {
   Start("MapScene");
   Tap("showMainBtn");

@@ -61,12 +61,12 @@ void CollectionScene::Setup() {
   DigestAnimationPlayer::Instance->Setup();
   EvoAnimationPlayer::Instance->Setup();
   TopGIB::Instance->Refresh();
-  lastStageId = StageConfig::StageCount();
+  lastStageId_ = StageConfig::StageCount();
 }
 
 void CollectionScene::Show(int stageId) {
-  sceneMode_ = SceneModeType::COLLECTION_SCENE;
-  stageId_ = stageId;
+  SetSceneMode(SceneModeType::COLLECTION_SCENE);
+  SetStageId(stageId);
   uiRoot->Show();
 
   const bool isOpen = StageHelper::IsAvailable(stageId);
@@ -75,7 +75,7 @@ void CollectionScene::Show(int stageId) {
   if (isOpen) RefreshCollectionBars();
   RefreshCollectionTable();
   prevBtn->Owner().SetActive(stageId > 1);
-  nextBtn->Owner().SetActive(stageId < lastStageId);
+  nextBtn->Owner().SetActive(stageId < lastStageId_);
 }
 
 void CollectionScene::RefreshCollectionBars() {
@@ -96,9 +96,11 @@ void CollectionScene::RefreshCollectionTable() {
   lockedStageViewRoot->SetActive(!isOpen);
   if (!isOpen) return lockedStageNo->SetText(Format("Stage {0}", stageId_));
 
-  const auto chosenForm = [this](const MonsterPtr& mon) { return showEvoCollectionTable ? mon->GetEvoMonster() : mon; };
-  normCollMark->SetActive(!showEvoCollectionTable);
-  evoCollMark->SetActive(showEvoCollectionTable);
+  const auto chosenForm = [this](const MonsterPtr& mon) {
+    return showEvoCollectionTable_ ? mon->GetEvoMonster() : mon;
+  };
+  normCollMark->SetActive(!showEvoCollectionTable_);
+  evoCollMark->SetActive(showEvoCollectionTable_);
 
   const bool isClear = StageHelper::IsStageClear(stageId_);
   const MonsterPtr legend = chosenForm(MonHelper::GetLegendMonsterByStageId(stageId_));
@@ -119,13 +121,13 @@ void CollectionScene::RefreshCollectionTable() {
 }
 
 void CollectionScene::ChooseTable(bool evolved) {
-  showEvoCollectionTable = evolved;
+  showEvoCollectionTable_ = evolved;
   RefreshCollectionTable();
 }
 
 void CollectionScene::TurnPage(int by) {
   const int stageId = stageId_ + by;
-  if (stageId >= 1 && stageId <= lastStageId) Show(stageId);
+  if (stageId >= 1 && stageId <= lastStageId_) Show(stageId);
 }
 
 void CollectionScene::OnMonSlotClick(MonsterPtr mon) {

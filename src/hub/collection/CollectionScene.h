@@ -48,6 +48,8 @@ class CollectionScene : public Component {
   Ref<pvButton> exitBtn;
 
   int StageId() const { return stageId_; }
+  /// Does not redraw; `Show` does.
+  void SetStageId(int stageId) { stageId_ = stageId; }
   /// Whether the Back key is heeded.
   bool IsHardwareKeyEnabled() const { return isHardwareKeyEnabled_; }
   void SetIsHardwareKeyEnabled(bool enabled) { isHardwareKeyEnabled_ = enabled; }
@@ -73,8 +75,8 @@ class CollectionScene : public Component {
   void GoBack();
   static void LoadPrevScene();
 
-  int lastStageId = 0;
-  bool showEvoCollectionTable = false;
+  int lastStageId_ = 0;
+  bool showEvoCollectionTable_ = false;
   int stageId_ = 1;
   bool isHardwareKeyEnabled_ = true;
   SceneModeType sceneMode_ = SceneModeType::COLLECTION_SCENE;

@@ -15,6 +15,8 @@ class EvoDialog : public Component {
   Ref<pvButton> blackScreen;
   Ref<pvButton> noBtn;
   Ref<pvButton> yesBtn;
+  /// Forgotten once it has run.
+  Callback OnYes;
 
   void Show(Callback onYes);
   void Hide();
@@ -25,8 +27,6 @@ class EvoDialog : public Component {
 
  private:
   void OnYesClick();
-
-  Callback OnYes;
 };
 
 }  // namespace ovlet

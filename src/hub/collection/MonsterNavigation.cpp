@@ -37,16 +37,16 @@ MonsterPtr MonsterNavigation::GetNextMonster(const MonsterPtr& mon) {
 }
 
 void MonsterNavigation::OnEnable() {
-  Listen(nextButton->OnClick, [this] { StepTo(nextMonster); });
-  Listen(prevButton->OnClick, [this] { StepTo(previousMonster); });
+  Listen(nextButton->OnClick, [this] { StepTo(nextMonster_); });
+  Listen(prevButton->OnClick, [this] { StepTo(previousMonster_); });
 }
 
 void MonsterNavigation::RefreshNavigationButtons(const MonsterPtr& mon) {
-  currentMonster = mon;
-  previousMonster = GetPreviousMonster(currentMonster);
-  nextMonster = GetNextMonster(currentMonster);
-  prevButton->Owner().SetActive(previousMonster != nullptr);
-  nextButton->Owner().SetActive(nextMonster != nullptr);
+  currentMonster_ = mon;
+  previousMonster_ = GetPreviousMonster(currentMonster_);
+  nextMonster_ = GetNextMonster(currentMonster_);
+  prevButton->Owner().SetActive(previousMonster_ != nullptr);
+  nextButton->Owner().SetActive(nextMonster_ != nullptr);
 }
 
 }  // namespace ovlet

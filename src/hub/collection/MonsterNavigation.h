@@ -24,9 +24,9 @@ class MonsterNavigation : public Component {
   void OnEnable() override;
 
  private:
-  MonsterPtr currentMonster;
-  MonsterPtr previousMonster;
-  MonsterPtr nextMonster;
+  MonsterPtr currentMonster_;
+  MonsterPtr previousMonster_;
+  MonsterPtr nextMonster_;
 };
 
 }  // namespace ovlet

@@ -82,25 +82,25 @@ void MonsterScene::ReturnToStagePage() {
 
 void MonsterScene::ShowPicture() {
   ReleasePicture();
-  currMonImg = MonsterImageManager::GetMonsterImage(currMon_);
-  currMonImg->Show();
-  currMonImg->SetLocalPosition(PICTURE_POSITION);
-  currMonImg->SetScale(1);
-  Start(Hover(currMonImg, FLOAT_STEP, FLOAT_TICKS), floating_);
+  currMonImg_ = MonsterImageManager::GetMonsterImage(currMon_);
+  currMonImg_->Show();
+  currMonImg_->SetLocalPosition(PICTURE_POSITION);
+  currMonImg_->SetScale(1);
+  Start(Hover(currMonImg_, FLOAT_STEP, FLOAT_TICKS), floating_);
   BouncePicture();
 }
 
 void MonsterScene::BouncePicture() {
-  Tween::ScaleFrom(*currMonImg, BOUNCE_SQUASH, {.time = BOUNCE_SECONDS, .ease = Ease::OutBack});
+  Tween::ScaleFrom(*currMonImg_, BOUNCE_SQUASH, {.time = BOUNCE_SECONDS, .ease = Ease::OutBack});
 }
 
 void MonsterScene::ReleasePicture() {
   floating_.Stop();
-  if (!currMonImg) return;
-  Tween::Stop(*currMonImg);
-  currMonImg->SetScale(1);
-  currMonImg->Hide();
-  currMonImg = nullptr;
+  if (!currMonImg_) return;
+  Tween::Stop(*currMonImg_);
+  currMonImg_->SetScale(1);
+  currMonImg_->Hide();
+  currMonImg_ = nullptr;
 }
 
 void MonsterScene::RefreshExpBar() {

@@ -72,7 +72,7 @@ class MonsterScene : public Component {
   void OnFormSlotClick(MonsterPtr form);
   void OnSellClick();
 
-  Ref<Object> currMonImg;
+  Ref<Object> currMonImg_;
   MonsterPtr currMon_;
   Job floating_;
 };

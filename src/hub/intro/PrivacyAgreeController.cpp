@@ -30,6 +30,7 @@ void PrivacyAgreeController::Init() {
 void PrivacyAgreeController::Agree() {
   TakeAnswer(true);
   checkBtnName->Show();
+  tooltip->Hide();
   introScene->PlayBlinkTouchMessage();
 }
 

@@ -73,13 +73,9 @@ void ItemBoxDisplay::OnEquipSlotClick(ItemSlot& slot) {
 void ItemBoxDisplay::Equip() {
   if (!selItem_ || selItem_->IsEquipped()) return;
   pvAudioPlayer::instance().Play(EQUIP_SOUND);
-
-  // An effect that is still up starts over, so that this item has its full time too.
-  hideEquipFx_.Stop();
-  Hide_EquipFx();
   equipFxRoot->Show();
   equipFx_itemImg->SetSprite(ItemText::SpriteName(*selItem_));
-  Invoke(EQUIP_FX_SECONDS, [this] { Hide_EquipFx(); }, hideEquipFx_);
+  Invoke(EQUIP_FX_SECONDS, [this] { Hide_EquipFx(); });
 
   selItem_->SetIsEquipped(true);
   RefreshAll();

@@ -49,7 +49,6 @@ class ItemBoxDisplay : public CategoryDisplay {
 
   int selCategoryId_ = FIRST_CATEGORY;
   std::optional<Item> selItem_;
-  Job hideEquipFx_;
 };
 
 }  // namespace ovlet

@@ -24,7 +24,7 @@ void ItemInfoDialog::Show(const Item& item) {
   pvWindowManager::OpenWindow(*root);
   itemSlot->Show(item);
   itemName->SetText(item.ItemName());
-  itemDesc->SetText(ItemText::AbilityAndGain(item.CurrAbilityDesc(), item));
+  itemDesc->SetText(ItemText::AbilityAndGain(item.CurrAbilityDesc(), item, "^c46df\n"));
 }
 
 void ItemInfoDialog::Close() { pvWindowManager::CloseWindow(*root); }

@@ -14,11 +14,11 @@ std::string ItemText::Title(const Item& item, int level) { return Level(level) +
 
 std::string ItemText::Number(int displayNo) { return Format("No.{0}", displayNo); }
 
-std::string ItemText::Ability(std::string_view desc) {
+std::string ItemText::Ability(std::string_view desc, std::string_view detailBreak) {
   std::string text = "^c744f";
   for (const char character : desc) {
     if (character == '_') {
-      text += "\n^c46df";
+      text += detailBreak;
     } else {
       text += character;
     }
@@ -26,8 +26,8 @@ std::string ItemText::Ability(std::string_view desc) {
   return text;
 }
 
-std::string ItemText::AbilityAndGain(std::string_view desc, const Item& item) {
-  return Ability(desc) + "^cf24f\n(" + item.EnchantDesc() + ")";
+std::string ItemText::AbilityAndGain(std::string_view desc, const Item& item, std::string_view detailBreak) {
+  return Ability(desc, detailBreak) + "^cf24f\n(" + item.EnchantDesc() + ")";
 }
 
 }  // namespace ovlet

@@ -20,10 +20,13 @@ struct ItemText {
   /// "No.2"
   static std::string Number(int displayNo);
 
+  static constexpr std::string_view DETAIL_BREAK = "\n^c46df";
+
   /// One of an item's ability texts, with its title and its detail on a line and in a colour each.
-  static std::string Ability(std::string_view desc);
+  static std::string Ability(std::string_view desc, std::string_view detailBreak = DETAIL_BREAK);
   /// The same, followed by what an enchant adds.
-  static std::string AbilityAndGain(std::string_view desc, const Item& item);
+  static std::string AbilityAndGain(std::string_view desc, const Item& item,
+                                    std::string_view detailBreak = DETAIL_BREAK);
 };
 
 }  // namespace ovlet

@@ -81,17 +81,18 @@ void MapScene::RefreshStageButtons() {
 
 void MapScene::FocusCurrStage() {
   const Object& button = stageBtns.at(StageHelper::HighestOpenStage() - 1)->Owner();
-  ScrollTo(-button.Position().x);
+  ScrollBy(-button.Position().x);
   stageFocusArrow->Owner().Show();
   stageFocusArrow->PlayFloat(button.Position().XY() + ARROW_OFFSET);
 }
 
 void MapScene::OnTouchDown(const Gesture& gesture) {
   if (!isMapDraggable_ || !gesture.picked || gesture.picked->tag != DRAG_TAG) return;
-  ScrollTo(mapDragTransform->Position().x + gesture.delta.x * DRAG_UNITS_PER_PIXEL);
+  ScrollBy(gesture.delta.x * DRAG_UNITS_PER_PIXEL);
 }
 
-void MapScene::ScrollTo(float x) {
+void MapScene::ScrollBy(float units) {
+  const float x = mapDragTransform->Position().x + units;
   pvTransformHelper::SetX(*mapDragTransform, std::clamp(x, DRAG_MAP_MIN_X, DRAG_MAP_MAX_X));
 }
 

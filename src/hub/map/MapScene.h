@@ -41,7 +41,7 @@ class MapScene : public Component {
   bool Is_HardwareKeyEnabled() const { return isHardwareKeyEnabled_; }
   void SetIs_HardwareKeyEnabled(bool enabled) { isHardwareKeyEnabled_ = enabled; }
 
-  /// Scrolls a map that has not been moved yet to the highest open stage, and points at it.
+  /// Scrolls to the highest open stage, and points at it.
   void FocusCurrStage();
   void RefreshStageButtons();
 
@@ -56,7 +56,7 @@ class MapScene : public Component {
   void RefreshCollectionBar();
   void OnTouchDown(const Gesture& gesture);
   void OnButtonClick(pvButton& button);
-  void ScrollTo(float x);
+  void ScrollBy(float units);
   void ShowQuitDialog();
 
   bool isMapDraggable_ = true;

@@ -44,6 +44,7 @@ void ShopThanksDialog::Setup() {
 }
 
 void ShopThanksDialog::Show(const Item& item) {
+  currItem_ = item;
   Open();
   itemImg->SetSprite(ItemText::SpriteName(item));
   itemName->SetText(item.ItemName());

@@ -46,6 +46,9 @@ class ShopThanksDialog : public ConfirmWindow {
 
  protected:
   void OnCreate() override { Instance = this; }
+
+ private:
+  std::optional<Item> currItem_;
 };
 
 }  // namespace ovlet

@@ -10,13 +10,14 @@ void ShopItemSlot::OnEnable() {
   if (slotBtn) Listen(slotBtn->OnButtonClick, [this] { OnClick(item_.value().ItemId()); });
 }
 
-void ShopItemSlot::Show(const Item& item, int displayNo) {
+void ShopItemSlot::Show(const Item& item) {
   constexpr float PICTURE_RATE = 0.75f;
   item_ = item;
+  displayNo_ = item.CategoryOrderNo();
   itemImg->SetSprite(ItemText::SpriteName(item));
   pvTransformHelper::SetScaleByContainer(itemImg->Owner(), containerImg->Owner(), PICTURE_RATE);
   soldOutImg->Owner().SetActive(item.IsPaid());
-  if (displayNoTxt) displayNoTxt->SetText(ItemText::Number(displayNo));
+  if (displayNoTxt) displayNoTxt->SetText(ItemText::Number(displayNo_));
   if (displayNoBack) displayNoBack->SetSprite(ItemSlot::TagSprite(item.CategoryId()));
 }
 

@@ -24,12 +24,13 @@ class ShopItemSlot : public Component {
   Ref<Sprite> itemImg;
   Ref<Sprite> soldOutImg;
 
-  void Show(const Item& item, int displayNo);
+  void Show(const Item& item);
 
  protected:
   void OnEnable() override;
 
  private:
+  int displayNo_ = 0;
   std::optional<Item> item_;
 };
 

@@ -31,7 +31,7 @@ void ShopItemsDisplay::RefreshSlots() {
     ShopItemSlot& tile = *shopItemSlots[i];
     tile.Owner().SetActive(i < items.size());
     if (i >= items.size()) continue;
-    tile.Show(items[i], items[i].CategoryOrderNo());
+    tile.Show(items[i]);
     tile.containerImg->SetSprite(ItemSlot::GroundSprite(selectedItem_ == items[i]));
   }
 }

@@ -27,7 +27,7 @@ void ShopNpcUI::Say(std::string_view key) {
 }
 
 void ShopNpcUI::Describe(const Item& item) {
-  shopItemSlot->Show(item, item.CategoryOrderNo());
+  shopItemSlot->Show(item);
   itemName->SetText(item.ItemName());
   priceGem->SetText(ToText(item.PriceGem()));
   priceGold->SetText(Grouped(item.PriceGold()));

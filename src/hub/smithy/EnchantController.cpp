@@ -31,6 +31,7 @@ void EnchantController::Setup() {
 }
 
 void EnchantController::Enchant(const Item& item) {
+  currItem_ = item;
   pvAudioPlayer::instance().Play(PAY_SOUND);
   Price::ToEnchant(item).Pay();
   const Callback deliver = PromiseDelivery([item] { item.SetEnchantLevel(item.EnchantLevel() + 1); });
@@ -38,15 +39,16 @@ void EnchantController::Enchant(const Item& item) {
 
   pvAudioPlayer::instance().Play(ENCHANT_SOUND, BLOW_COUNT, BLOW_INTERVAL, 0);
   enchantAnimRoot->Show();
-  enchantAnim->OnComplete = [this, item, deliver] {
+  enchantAnim->OnComplete = [this, deliver] {
     enchantAnimRoot->Hide();
     deliver();
-    ShowSuccess(item);
+    ShowSuccess();
   };
   enchantAnim->Play(ENCHANT_CLIP);
 }
 
-void EnchantController::ShowSuccess(const Item& item) {
+void EnchantController::ShowSuccess() {
+  const Item& item = currItem_.value();
   pvAudioPlayer::instance().Play(SUCCESS_SOUND);
   successRoot->Show();
   itemImg->SetSprite(ItemText::SpriteName(item));

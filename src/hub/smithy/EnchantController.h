@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/Item.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAnimator.h"
@@ -33,9 +35,11 @@ class EnchantController : public Component {
   void OnCreate() override;
 
  private:
-  void ShowSuccess(const Item& item);
+  void ShowSuccess();
   Routine FlashScreen();
   void HideSuccessRoot() { successRoot->Hide(); }
+
+  std::optional<Item> currItem_;
 };
 
 }  // namespace ovlet

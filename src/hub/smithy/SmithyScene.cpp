@@ -12,11 +12,6 @@
 #include "uikit/pvWindowManager.h"
 
 namespace ovlet {
-namespace {
-
-bool HasVoice() { return Device::Current().Language() == SystemLanguage::Korean; }
-
-}  // namespace
 
 void SmithyScene::LoadScene(std::optional<Item> item, std::optional<SceneTable> prevSceneInfo) {
   LOAD_TARGET_ITEM = std::move(item);
@@ -26,7 +21,8 @@ void SmithyScene::LoadScene(std::optional<Item> item, std::optional<SceneTable> 
 
 void SmithyScene::OnCreate() {
   Instance = this;
-  if (HasVoice()) pvAudioPlayer::instance().Load(NPC_SOUND);
+  // The greeting is spoken in Korean; left unloaded, it stays silent.
+  if (Device::Current().Language() == SystemLanguage::Korean) pvAudioPlayer::instance().Load(NPC_SOUND);
   pvAudioPlayer::instance().Load(BGM_SOUND);
 }
 
@@ -45,7 +41,7 @@ void SmithyScene::OnStart() {
   pvAudioPlayer& audio = pvAudioPlayer::instance();
   audio.StopBGM();
   pvSkippableInterstitialAd::SkipOrShow("DEFAULT");
-  if (HasVoice()) audio.Play(NPC_SOUND);
+  audio.Play(NPC_SOUND);
   audio.PlayBGM(BGM_SOUND, true);
 }
 

@@ -10,6 +10,16 @@
 namespace ovlet {
 namespace {
 
+/// A button along the card's foot, whose socket keeps its place while it is hidden.
+pvButton& AddSocketedButton(Object& view, std::string name, float x, std::string_view key, theme::ButtonStyle style) {
+  constexpr Vec2 SIZE{1.98f, CARD_BUTTON_HEIGHT};
+  Object& socket =
+      AddPicture(*view.Parent(), "socket", {.sprite = "well", .at = {x, CARD_FOOT}, .size = SIZE * 0.94f}).Owner();
+  AddLabel(socket, "text",
+           {.box = {1.58f, 0.4f}, .key = key, .size = 0.33f, .color = theme::SOFT_INK.WithAlpha(0.45f)});
+  return AddButton(view, std::move(name), {.at = {x, CARD_FOOT, -0.01f}, .size = SIZE, .key = key, .style = style});
+}
+
 void AddSelectedItem(ItemBoxDisplay& display) {
   Object& card = AddItemCard(display.Owner());
   display.noSelectionRoot = AddPickHint(card, "noSelectionRoot", "NO_SEL_ITEM_MSG", 0.38f);
@@ -20,20 +30,15 @@ void AddSelectedItem(ItemBoxDisplay& display) {
   display.selItemName = AddCardName(view, "selItemName");
   display.selItemDesc = AddCardDescription(view, "selItemDesc");
 
-  constexpr Vec2 BUTTON{3.15f, CARD_BUTTON_HEIGHT};
-  constexpr Vec3 LEFT{-1.66f, CARD_FOOT};
-  constexpr Vec3 RIGHT{1.66f, CARD_FOOT};
-  display.smithyBtn = AddButton(
-      card, "smithyBtn", {.at = LEFT, .size = BUTTON, .key = "SMITHY", .icon = "icon_smithy", .style = theme::Aside});
-  display.equipBtn = AddButton(view, "equipBtn", {.at = RIGHT, .size = BUTTON, .key = "EQUIP", .style = theme::Confirm});
-  display.cancelEquipBtn =
-      AddButton(view, "cancelEquipBtn", {.at = RIGHT, .size = BUTTON, .key = "CANCEL_EQUIP", .style = theme::Cancel});
-
-  // Keeps the equip button's place until there is something to equip.
-  Object& idle = AddPicture(*display.noSelectionRoot, "idleEquip",
-                            {.sprite = "well", .at = RIGHT - display.noSelectionRoot->LocalPosition(), .size = BUTTON})
-                     .Owner();
-  AddLabel(idle, "text", {.box = {2.6f, 0.4f}, .key = "EQUIP", .size = 0.35f, .color = theme::SOFT_INK.WithAlpha(0.45f)});
+  display.smithyBtn = AddButton(card, "smithyBtn",
+                                {.at = {-2.07f, CARD_FOOT},
+                                 .size = {2.34f, CARD_BUTTON_HEIGHT},
+                                 .key = "SMITHY",
+                                 .icon = "icon_smithy",
+                                 .style = theme::Aside});
+  // Each in a place of its own, so that a double tap does not undo itself.
+  display.cancelEquipBtn = AddSocketedButton(view, "cancelEquipBtn", 0.19f, "CANCEL_EQUIP", theme::Cancel);
+  display.equipBtn = AddSocketedButton(view, "equipBtn", 2.26f, "EQUIP", theme::Confirm);
 }
 
 void AddEquipEffect(ItemBoxDisplay& display) {

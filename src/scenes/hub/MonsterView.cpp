@@ -116,6 +116,7 @@ void AddIntroduction(MonsterScene& view) {
   Object& root = *view.uiRoot;
   view.exitBtn = AddHeader(root, "exitBtn", {});
   view.nameTxt = view.exitBtn->Owner().Parent()->FindInTree<TextMesh>();
+  view.nameTxt->Owner().name = "nameTxt";
 
   constexpr float FORMS_ROW = 3.62f;
   view.normMonSlot = AddMonsterTile(root, "normMonSlot", {-1.3f, FORMS_ROW}, 0.92f);
@@ -192,6 +193,7 @@ void AddFeeding(Object& owner, Object& root) {
                                      {.at = FEED_AT, .width = 2.06f, .key = "FEED", .style = theme::Confirm});
   food.foodBtn = feed.button;
   food.foodBtnImg = feed.icon;
+  feed.icon.Owner().name = "foodBtnImg";
   food.foodPriceLabel = feed.amount;
   food.payAnimation = AddRisingNote(owner, "payAnimation", FEED_AT + ON_BUTTON, "", theme::GOLD);
   food.feedAnimation = AddServing(owner, "feedAnimation", FEED_AT, "");
