@@ -22,6 +22,8 @@ class EggTouchController : public Component {
   bool TapEnabled = false;
   bool RubEnabled = false;
 
+  void SetTouchEnabled(bool enabled) { TapEnabled = RubEnabled = enabled; }
+
   /// Once a visit, when the egg exists: what the equipped glove adds, and the effects.
   void Setup();
   /// For each egg. It also ends a buff.

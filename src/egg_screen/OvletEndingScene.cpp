@@ -16,6 +16,9 @@
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvTransformHelper.h"
+#include "tutorials/Tutorial_EvoEgg.h"
+#include "tutorials/Tutorial_NewMonster.h"
+#include "data/OvletDB.h"
 
 namespace ovlet {
 namespace {
@@ -158,7 +161,10 @@ void OvletEndingScene::Split() {
 void OvletEndingScene::FollowUpNewMonster() {
   // Only the capture that clears a stage can be new on a cleared one, its legend aside.
   if (StageHelper::IsStageClear(OvletScene::STAGE_ID) && RewardMonster()->Rank() != MonRank::LEGEND) {
+    if (Tutorial_EvoEgg::Instance->CanPlay()) return Tutorial_EvoEgg::Instance->Play(*RewardMonster());
     StageClearDialog::instance->Show(OvletScene::STAGE_ID);
+  } else if (OvletDB::EggBreakCount() >= 2 && Tutorial_NewMonster::Instance->CanPlay()) {
+    Tutorial_NewMonster::Instance->Play();
   } else {
     NewMonsterDialog::instance->Show(RewardMonster());
   }

@@ -39,6 +39,9 @@
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvTransformHelper.h"
 #include "uikit/pvWindowManager.h"
+#include "tutorials/Tutorial_HowToBreakEgg.h"
+#include "tutorials/Tutorial_FlyItem.h"
+#include "tutorials/Tutorial_ItemGift.h"
 
 namespace ovlet {
 namespace {
@@ -120,6 +123,7 @@ void OvletScene::Setup() {
   OvletRewardManager::Setup();
   pvAudioPlayer::instance().Load(Format(BACKGROUND_MUSIC_FORMAT, STAGE_ID));
   StageBackgroundManager::Show(STAGE_ID);
+  Tutorial_ItemGift::Prepare(*itemBoxBtn);
 }
 
 void OvletScene::SetupStageId() {
@@ -146,6 +150,7 @@ void OvletScene::NewGame() {
   Show_GameUI();
   PlayBGM();
 
+  if (PlayTutorial()) return RefreshHitBar();
   if (PlayEggEvo()) return;
   if (CanGiftOvlet()) return StartGiftOvletGame();
   if (BombGoldGame::GameManager::CanPlay(STAGE_ID)) return StartBombGoldGame();
@@ -166,6 +171,15 @@ void OvletScene::InitNewGame() {
   OvletRewardManager::PickRandomReward(STAGE_ID);
 }
 
+bool OvletScene::PlayTutorial() {
+  if (Tutorial_HowToBreakEgg::instance->CanPlay()) {
+    Tutorial_HowToBreakEgg::instance->Play();
+  } else if (Tutorial_FlyItem::Instance->CanPlay()) {
+    Tutorial_FlyItem::Instance->Play();
+  }
+  return GameState == GameStates::Tutorial;
+}
+
 bool OvletScene::PlayEggEvo() {
   if (EggEvoAnimPlayer::ReadIsPlayed(STAGE_ID) || !StageHelper::IsStageClear(STAGE_ID)) return false;
   EggEvoAnimPlayer::Instance->Play([this] {
@@ -184,7 +198,7 @@ void OvletScene::StartBombGoldGame() {
 void OvletScene::StartNewGame() {
   GameState = GameStates::OvletGame;
   SetEggActive(true);
-  EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = true;
+  EggTouchController::Instance->SetTouchEnabled(true);
   FlyItemController::Instance->Generate_FlyItem();
   TouchPowerBuffManager::instance->StartBuff();
   if (OvletRewardBuff::DB::Get_RemainBuffSecond() > 0) Start_OvletRewardBuff();
@@ -198,7 +212,7 @@ void OvletScene::SetEggActive(bool active) {
 
 void OvletScene::OnEggDie() {
   GameState = GameStates::Ending;
-  EggTouchController::Instance->TapEnabled = EggTouchController::Instance->RubEnabled = false;
+  EggTouchController::Instance->SetTouchEnabled(false);
   FlyItemController::Instance->Hide_FlyItemUIItem();
   FlyItemController::giftGenCount = 0;
   if (OvletRewardBuff::DB::Get_RemainBuffSecond() > 0) SuspendOvletRewardBuff();
@@ -317,7 +331,11 @@ void OvletScene::OnItemSlotClick(ItemSlot& slot) {
       TOOLTIP_SECONDS, [this] { Hide_ItemSlotTooltip(); }, hideTooltip_);
 }
 
-void OvletScene::OnItemBoxBtnClick() { ItemBoxScene::LoadScene(SceneTable::FromStage(STAGE_ID)); }
+void OvletScene::OnItemBoxBtnClick() {
+  // The lesson may have fallen due only since the screen was set up.
+  if (Tutorial_ItemGift::Prepare(*itemBoxBtn)) return Tutorial_ItemGift::INSTANCE->Play();
+  ItemBoxScene::LoadScene(SceneTable::FromStage(STAGE_ID));
+}
 
 void OvletScene::On_MenuKeyEnter() {
   QuickMenuBox& menu = *QuickMenuBox::Instance;

@@ -79,6 +79,7 @@ class OvletScene : public Component {
 
   // For each egg
   void InitNewGame();
+  bool PlayTutorial();
   bool PlayEggEvo();
   void StartBombGoldGame();
   void StartNewGame();

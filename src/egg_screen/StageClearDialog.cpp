@@ -2,7 +2,6 @@
 
 #include "data/StageConfig.h"
 #include "egg_screen/Fanfare.h"
-#include "egg_screen/OvletEndingScene.h"
 #include "egg_screen/OvletScene.h"
 #include "text/pvLang.h"
 #include "uikit/ShowOnly.h"
@@ -19,7 +18,7 @@ void StageClearDialog::OnEnable() {
   for (const auto& button : {replayBtn, allClear_replayBtn})
     Listen(button->OnClick, &StageClearDialog::OnReplayBtnClick);
   for (const auto& button : {blackScreen, defaultBox_CloseBtn, allClear_blackScreen, allClear_CloseBtn}) {
-    Listen(button->OnClick, &StageClearDialog::OnCloseBtnClick);
+    Listen(button->OnClick, &StageClearDialog::Hide);
   }
 }
 
@@ -61,13 +60,6 @@ void StageClearDialog::OnNextStageBtnClick() {
 void StageClearDialog::OnReplayBtnClick() {
   OvletScene::Instance->NewGame();
   Hide();
-}
-
-void StageClearDialog::OnCloseBtnClick() {
-  Hide();
-  // The lesson on evolving eggs clears the break's interface away, which would leave nothing to press.
-  OvletEndingScene& ending = *OvletEndingScene::instance;
-  if (!ending.ending_ui_root_->IsActive()) ending.ShowBottomButtonBar();
 }
 
 }  // namespace ovlet

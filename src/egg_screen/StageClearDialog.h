@@ -47,7 +47,6 @@ class StageClearDialog : public Component {
  private:
   void OnNextStageBtnClick();
   void OnReplayBtnClick();
-  void OnCloseBtnClick();
 };
 
 }  // namespace ovlet

@@ -11,11 +11,13 @@
 #include "hub/collection/CollectionScene.h"
 #include "scenes/Screens.h"
 #include "scenes/common/SharedTemplates.h"
+#include "scenes/tutorials/Lessons.h"
 
 namespace ovlet {
 
 void RegisterGame() {
   RegisterSharedTemplates();
+  RegisterLessonTemplates();
   RegisterEggScreen();
   RegisterMapScreen();
   RegisterItemBoxScreen();

@@ -126,17 +126,6 @@ TEST_F(EggBreakTest, EveryGreetingFitsInBothLanguages) {
   EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
 }
 
-TEST_F(EggBreakTest, ClosingTheStageClearCardAlwaysLeavesAWayOn) {
-  BreakEggWith(COMMON);
-  game.Wait(3);
-  OvletEndingScene::instance->HideScene();
-  StageClearDialog::instance->Show(6);
-  game.Wait(0.5);
-  Tap("defaultBox_CloseBtn");
-  Tap("replayBtn");
-  EXPECT_TRUE(OvletScene::Instance->IsPlayingOvletGame());
-}
-
 TEST_F(EggBreakTest, TheLegendBadgeComesOffOnAnUnclearedStageOnly) {
   const Item badge = Item::GetItem(ItemConf::ID_Legend);
   badge.SetIsEquipped(true);

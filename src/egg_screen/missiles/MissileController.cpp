@@ -6,6 +6,7 @@
 #include "egg_screen/OvletScene.h"
 #include "egg_screen/missiles/MissileButtonView.h"
 #include "text/Format.h"
+#include "tutorials/Tutorial_Missile.h"
 
 namespace ovlet {
 namespace {
@@ -68,6 +69,8 @@ void MissileController::RefreshMissileBtn() { MissileButtonView::INSTANCE->Refre
 
 void MissileController::OnMissileBtnDown(pvButton& btn) {
   if (!MissileButtonView::INSTANCE->IsMainButton(btn)) return;
+  // No charge begins, so the release of this press fires nothing.
+  if (Tutorial_Missile::INSTANCE->CanPlay()) return Tutorial_Missile::INSTANCE->Play();
   chargingBtn_ = btn;
   missileGaugeBar->Show();
   missileGaugeBar->MoveGaugeBar();

@@ -19,6 +19,7 @@
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvVidloAdManager.h"
 #include "uikit/pvWindowManager.h"
+#include "tutorials/Tutorial_Feed.h"
 
 namespace ovlet {
 
@@ -41,6 +42,9 @@ void CollectionScene::OnEnable() {
 void CollectionScene::OnStart() {
   Setup();
   Show(loadTargetStageId);
+  if (loadOption && loadOption->Bool("show_feed_tutorial") && Tutorial_Feed::Instance->CanPlay()) {
+    Tutorial_Feed::Instance->Play(MonHelper::GetMonsterByMonId(loadOption->Int("feed_tutorial_monster_id")));
+  }
   pvAudioPlayer::instance().StopBGM();
   pvSkippableInterstitialAd::SkipOrShow("DEFAULT");
 }

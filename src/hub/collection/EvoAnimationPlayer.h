@@ -29,6 +29,7 @@ class EvoAnimationPlayer : public Component {
   Ref<pvFlyToast> evoSuccessFlyToast;
 
   void Setup();
+  bool IsPlaying() const { return touchBarrier->IsShown(); }
   /// Leaves the monster view hidden: `onComplete` is to show it again.
   void Play(bool showEatFlyToast, Callback onComplete) { Start(PlayRoutine(showEatFlyToast, std::move(onComplete))); }
 

@@ -10,6 +10,7 @@
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvToast.h"
+#include "tutorials/Tutorial_EvoMon.h"
 
 namespace ovlet {
 namespace {
@@ -60,6 +61,9 @@ Routine FoodController::FeedProcess(MonsterPtr mon) {
   deliver();
   ShowGrowth(mon);
   OnEatFoodComplete();
+  if (mon->IsMaxLevel() && MonsterScene::Instance->IsShowing(mon) && Tutorial_EvoMon::Instance->CanPlay()) {
+    Tutorial_EvoMon::Instance->Play();
+  }
 
   foodBtn->SetIsEnabled(true);
   --MonsterScene::currentAnimationJobCount;

@@ -7,6 +7,7 @@
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvWindowManager.h"
+#include "tutorials/Tutorial_UnlockSlot.h"
 
 namespace ovlet {
 
@@ -22,6 +23,7 @@ void ItemBoxScene::OnStart() {
   ItemBoxDisplay::Instance->RefreshAll();
   pvAudioPlayer::instance().StopBGM();
   pvSkippableInterstitialAd::SkipOrShow("DEFAULT");
+  if (Tutorial_UnlockSlot::Instance->CanPlay()) Tutorial_UnlockSlot::Instance->Play();
 }
 
 void ItemBoxScene::OnUpdate() {

@@ -20,6 +20,8 @@
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvTransformHelper.h"
 #include "uikit/pvWindowManager.h"
+#include "tutorials/Tutorial_Intro.h"
+#include "tutorials/Tutorial_ItemGift.h"
 
 namespace ovlet {
 namespace {
@@ -53,8 +55,12 @@ void MapScene::OnStart() {
   TopGIB::Instance->Refresh();
   RefreshCollectionBar();
   pvAudioPlayer::instance().PlayBGM(BGM_NAME, true);
-  FocusCurrStage();
-  RefreshStageButtons();
+  if (Tutorial_Intro::Instance->CanPlay()) {
+    Tutorial_Intro::Instance->Play();
+  } else {
+    FocusCurrStage();
+    RefreshStageButtons();
+  }
   pvSkippableInterstitialAd::SkipOrShow("DEFAULT");
   quitDialog->Hide();
   OfferOrResumeRewardBuff();
@@ -68,6 +74,7 @@ void MapScene::Setup() {
   pvBannerAdManager::Setup();
   pvAudioPlayer::instance().Load(BGM_NAME);
   AttendController::GetInstance()->Setup();
+  Tutorial_ItemGift::Prepare(*itemBoxBtn);
 }
 
 void MapScene::RefreshCollectionBar() {
@@ -98,7 +105,9 @@ void MapScene::ScrollBy(float units) {
 
 void MapScene::OnButtonClick(pvButton& button) {
   const SceneTable wayBack = SceneTable::From(SCENE_NAME);
-  if (shopBtn == button) {
+  if ((shopBtn == button || itemBoxBtn == button) && Tutorial_ItemGift::CanPlay()) {
+    Tutorial_ItemGift::INSTANCE->Play();
+  } else if (shopBtn == button) {
     ShopScene::LoadScene(wayBack);
   } else if (itemBoxBtn == button) {
     ItemBoxScene::LoadScene(wayBack);

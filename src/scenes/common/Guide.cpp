@@ -7,8 +7,13 @@
 namespace ovlet {
 namespace {
 
-TutorialDoctor& AddDoctor(Object& parent, Vec3 at) {
+TutorialDoctor& AddDoctor(Object& parent, Vec3 at, Speaker speaker) {
   auto& doctor = parent.AddChild("doctor", at).Add<TutorialDoctor>();
+  if (speaker != Speaker::Doctor) {
+    const char* portrait = speaker == Speaker::Shopkeeper ? "npc_shop" : "npc_labor";
+    AddPicture(doctor.Owner(), "portrait", {.sprite = portrait, .fit = 2.5f});
+    return doctor;
+  }
   const auto addLayer = [&](const std::string& part, bool shown) -> Object& {
     Object& layer = AddPicture(doctor.Owner(), part, {.sprite = "doctor_" + part, .fit = 2.5f}).Owner();
     layer.SetActive(shown);
@@ -24,7 +29,7 @@ TutorialDoctor& AddDoctor(Object& parent, Vec3 at) {
 
 }  // namespace
 
-pvTutorialMentBox& MakeMentBox(Object& object) {
+pvTutorialMentBox& MakeMentBox(Object& object, Speaker speaker) {
   object.SetLayer(Layer::UI);
   auto& mentBox = object.Add<pvTutorialMentBox>();
   Object& root = object.AddChild("rootWindow");
@@ -33,7 +38,7 @@ pvTutorialMentBox& MakeMentBox(Object& object) {
 
   Object& box = AddBubble(root, "box", {.size = {6.9f, 2.1f}, .tail = Tail::None});
   mentBox.box = box;
-  mentBox.doctor = AddDoctor(box, {-2.38f, 0.27f});
+  mentBox.doctor = AddDoctor(box, {-2.38f, 0.27f}, speaker);
   TextMesh& message = AddLabel(box, "msgTxt", {.at = {0.95f, 0.14f}, .box = {4.5f, 1.45f}, .align = Align::Left});
   mentBox.msgTypewriter = message.Owner().Add<pvTypewriter>();
   mentBox.msgTypewriter->msgTxt = message;

@@ -5,8 +5,11 @@
 
 namespace ovlet {
 
-/// The doctor's speech box, on an object that exists. The bubble is 6.9 by 2.1; he stands 0.5 taller.
-pvTutorialMentBox& MakeMentBox(Object& object);
+/// Only the doctor changes his face and his pose.
+enum class Speaker { Doctor, Shopkeeper, Scientist };
+
+/// A speech box, on an object that exists. The bubble is 6.9 by 2.1; the speaker stands 0.5 taller.
+pvTutorialMentBox& MakeMentBox(Object& object, Speaker speaker = Speaker::Doctor);
 
 /// The lessons' pointing finger, on an object that exists.
 pvTutorialFinger& MakeFinger(Object& object);

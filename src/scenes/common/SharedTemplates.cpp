@@ -88,7 +88,7 @@ void RegisterSharedTemplates() {
     AddShield(object, "surface");
     object.Add<pvTouchBarrier>();
   });
-  Resources::Register(ResConfig::TUTO_MENT_BOX_NAME, MakeMentBox);
+  Resources::Register(ResConfig::TUTO_MENT_BOX_NAME, [](Object& object) { MakeMentBox(object, Speaker::Shopkeeper); });
   Resources::Register(ResLoader::FINGER_PATH, MakeFinger);
   RegisterEffects();
   RegisterPictures();

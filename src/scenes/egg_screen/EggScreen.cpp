@@ -13,6 +13,7 @@
 #include "scenes/side_games/CatchingGames.h"
 #include "scenes/side_games/FlyItems.h"
 #include "scenes/side_games/GiftBoxGame.h"
+#include "scenes/tutorials/Lessons.h"
 
 namespace ovlet {
 namespace {
@@ -67,6 +68,7 @@ void BuildEggScreen(Object& screen) {
   AddTouchPowerBuff(screen, gameUiRoot);
   AddRewardBuff(gameUiRoot, {2.9f, 3.35f});
   AddGiftBoxGame(screen, gameUiRoot);
+  AddEggScreenLessons(screen);
 
   // Last, so that whatever it sets up has started before it does.
   auto& scene = screen.AddChild("OvletScene").Add<OvletScene>();

@@ -5,6 +5,7 @@
 #include "scenes/hub/MonsterTile.h"
 #include "scenes/hub/MonsterView.h"
 #include "uikit/PopUp.h"
+#include "scenes/tutorials/Lessons.h"
 
 namespace ovlet {
 namespace {
@@ -120,6 +121,7 @@ void BuildCollectionScreen(Object& screen) {
   AddTable(page);
   AddLockedView(page);
   AddHeading(page);
+  AddCollectionLessons(screen);
 }
 
 }  // namespace

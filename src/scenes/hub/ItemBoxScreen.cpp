@@ -6,6 +6,7 @@
 #include "scenes/common/Effects.h"
 #include "scenes/common/TopBar.h"
 #include "scenes/hub/ItemWidgets.h"
+#include "scenes/tutorials/Lessons.h"
 
 namespace ovlet {
 namespace {
@@ -72,7 +73,7 @@ void AddDisplay(Object& screen) {
 
 void AddUnlockDialog(Object& screen) {
   auto& dialog = screen.AddChild("ItemSlotUnlockDialog").Add<ItemSlotUnlockDialog>();
-  // High enough to stay clear of the doctor's speech box.
+  // High enough to stay clear of the lesson's speech box.
   Object& box = AddQuestion(dialog, {.size = {6.2f, 6.4f}, .title = "SLOT_UNLOCK", .at = {0, 0.5f}}).box;
   AddRays(box, "rays", {0, 1.5f}, 2.5f);
   Sprite& tile = AddTileGround(box, "tile", {0, 1.5f}, ITEM_TILE_SIZE * 1.1f);
@@ -92,6 +93,7 @@ void BuildItemBoxScreen(Object& screen) {
   pvButton& exitBtn = AddHeader(screen, "exitBtn", "ITEM_BOX");
   AddDisplay(screen);
   AddUnlockDialog(screen);
+  AddItemBoxLesson(screen, *screen.FindInTree<ItemBoxDisplay>()->equipItemSlots.front()->slotBtn);
   screen.AddChild("ItemBoxScene").Add<ItemBoxScene>().exitBtn = exitBtn;
 }
 

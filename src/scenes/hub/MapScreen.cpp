@@ -7,6 +7,7 @@
 #include "scenes/egg_screen/RewardBuff.h"
 #include "scenes/hub/MapWindows.h"
 #include "scenes/hub/QuickMenu.h"
+#include "scenes/tutorials/Lessons.h"
 
 namespace ovlet {
 namespace {
@@ -112,6 +113,7 @@ void BuildMapScreen(Object& screen) {
   AddNotice(screen);
   AddQuickMenu(screen, QuickMenuExit::None);
   scene.quitDialog = AddQuitDialog(screen);
+  AddMapLesson(screen);
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+#include "scenes/tutorials/Lessons.h"
+
+#include "data/ResLoader.h"
+#include "egg_screen/missiles/MissileGaugeBar.h"
+#include "engine/Camera.h"
+#include "scenes/common/Effects.h"
+#include "scenes/common/Guide.h"
+#include "tutorials/Tutorial_EvoEgg.h"
+#include "tutorials/Tutorial_EvoMon.h"
+#include "tutorials/Tutorial_Feed.h"
+#include "tutorials/Tutorial_FlyItem.h"
+#include "tutorials/Tutorial_HowToBreakEgg.h"
+#include "tutorials/Tutorial_Intro.h"
+#include "tutorials/Tutorial_ItemGift.h"
+#include "tutorials/Tutorial_Missile.h"
+#include "tutorials/Tutorial_NewMonster.h"
+#include "tutorials/Tutorial_UnlockSlot.h"
+#include "uikit/PopUp.h"
+
+namespace ovlet {
+namespace {
+
+constexpr Color CLEAR = Color::Black().WithAlpha(0);
+/// Sets the speech box and the control in focus off from a busy screen.
+constexpr Color VEIL = theme::DUSK.WithAlpha(0.24f);
+/// The player starts it at will, so it stands in front of any lesson that the game starts meanwhile.
+constexpr float ITEM_GIFT_DEPTH = -4.5f;
+
+struct PropOptions {
+  Color barrier = CLEAR;
+  Speaker speaker = Speaker::Doctor;
+  bool hasFinger = true;
+};
+
+void AddProps(Lesson& lesson, Object& parent, const PropOptions& options) {
+  lesson.touchBarrier = AddShield(parent, "touchBarrier", depth::LESSON_BARRIER, options.barrier);
+  lesson.mentBox = MakeMentBox(parent.AddChild("mentBox", {0, 0, depth::LESSON_SPEECH}), options.speaker);
+  if (options.hasFinger) lesson.finger = MakeFinger(parent.AddChild("finger"));
+}
+
+template <class T>
+T& AddLesson(Object& screen, std::string name, const PropOptions& options = {}) {
+  T& lesson = AddInterface(screen, std::move(name)).Add<T>();
+  AddProps(lesson, lesson.Owner(), options);
+  return lesson;
+}
+
+/// `anchor` shifts the note's rise to where it is clear of the speaker's face.
+pvFlyToast& AddGiftNote(Lesson& lesson, std::string name, std::string_view icon, Vec3 anchor) {
+  Object& note = lesson.Owner().AddChild("noteAnchor", anchor).AddChild(std::move(name));
+  return MakeFlyToast(note, {.size = 0.6f, .icon = icon, .height = 0.7f, .seconds = 1.6f});
+}
+
+Object& AddDusk(Object& parent, std::string name, float z) {
+  return AddPicture(parent, std::move(name), {.sprite = "white", .at = {0, 0, z}, .size = Camera::SIZE, .color = theme::DUSK}).Owner();
+}
+
+void AddMissileLesson(Object& screen) {
+  auto& lesson = AddInterface(screen, "Tutorial_Missile").Add<Tutorial_Missile>();
+  Object& root = lesson.Owner().AddChild("visibleRoot");
+  lesson.visibleRoot = root;
+  lesson.gaugeBar = screen.FindInTree<MissileGaugeBar>();
+  AddProps(lesson, root, {.barrier = theme::DUSK, .speaker = Speaker::Scientist});
+  // Above the gauge.
+  lesson.mentBox->SetLocalPosition({0, 2.1f});
+  lesson.tutorialMessage = AddLabel(root, "tutorialMessage",
+      {.at = {0, -1.2f, depth::LESSON_SPEECH}, .box = {6.2f, 1.8f}, .style = theme::Banner, .size = 0.52f});
+  lesson.tutorialMessage->Owner().Add<PopUp>();
+}
+
+void BuildItemGift(Object& object) {
+  constexpr Vec3 GIFT_AT{0, 1.33f};
+  object.SetLayer(Layer::UI);
+  object.SetLocalPosition({0, 0, ITEM_GIFT_DEPTH});
+  auto& lesson = object.Add<Tutorial_ItemGift>();
+  Object& setting = object.AddChild("step2_VisibleRoot");
+  lesson.step2_VisibleRoot = setting;
+  AddDusk(setting, "dusk", 0);
+  AddRays(setting, "rays", GIFT_AT, 6.4f);
+  AddPicture(setting, "glow", {.sprite = "fx_glow", .at = GIFT_AT, .fit = 4.4f});
+  AddEffect(setting, "confetti", fx::Confetti(), GIFT_AT).playOnEnable = true;
+  AddEffect(setting, "twinkle", fx::Twinkle({4, 3}), GIFT_AT).playOnEnable = true;
+  lesson.giftItemNameLabel = AddSign(setting, "giftItemNameLabel", {0, 3.4f}, 5);
+}
+
+void BuildItemGiftButton(Object& object) {
+  object.SetLayer(Layer::UI);
+  object.SetLocalPosition({2.8f, -3.9f, depth::CONTROLS * 2});
+  AddRays(object, "rays", {}, 2.1f);
+  AddPicture(object, "face", {.sprite = theme::Aside.roundFace, .fit = 1.2f});
+  MakeBob(AddPicture(object, "gift", {.sprite = "icon_gift", .fit = 0.84f}).Owner(), 0.08f);
+  AddPicture(object, "alert", {.sprite = "icon_alert", .at = {0.44f, 0.46f}, .fit = 0.46f});
+  MakeButton(object, {1.2f, 1.2f});
+}
+
+}  // namespace
+
+void AddEggScreenLessons(Object& screen) {
+  AddLesson<Tutorial_HowToBreakEgg>(screen, "Tutorial_HowToBreakEgg");
+  AddLesson<Tutorial_FlyItem>(screen, "Tutorial_FlyItem");
+  AddMissileLesson(screen);
+  AddLesson<Tutorial_NewMonster>(screen, "Tutorial_NewMonster");
+  AddLesson<Tutorial_EvoEgg>(screen, "Tutorial_EvoEgg", {.hasFinger = false});
+}
+
+void AddMapLesson(Object& screen) {
+  auto& lesson = AddLesson<Tutorial_Intro>(screen, "Tutorial_Intro", {.barrier = VEIL});
+  lesson.blackScreen = AddDusk(lesson.Owner(), "blackScreen", depth::LESSON_BARRIER);
+}
+
+void AddItemBoxLesson(Object& screen, pvButton& firstSlotBtn) {
+  auto& lesson = AddLesson<Tutorial_UnlockSlot>(screen, "Tutorial_UnlockSlot", {.barrier = VEIL, .speaker = Speaker::Shopkeeper});
+  lesson.itemSlotBtn = firstSlotBtn;
+  lesson.gemFlyToast = AddGiftNote(lesson, "gemFlyToast", "icon_gem", {1.5f, 0.4f});
+}
+
+void AddCollectionLessons(Object& screen) {
+  constexpr Vec3 ABOVE_THE_WORDS{2.2f, 0.3f};
+  auto& feed = AddLesson<Tutorial_Feed>(screen, "Tutorial_Feed", {.barrier = VEIL});
+  feed.goldFlyToast = AddGiftNote(feed, "goldFlyToast", "icon_gold", ABOVE_THE_WORDS);
+  feed.digestFlyToast = AddGiftNote(feed, "digestFlyToast", "icon_digestive", ABOVE_THE_WORDS);
+
+  auto& evolve = AddLesson<Tutorial_EvoMon>(screen, "Tutorial_EvoMon", {.barrier = VEIL});
+  evolve.evoFlyToast = AddGiftNote(evolve, "evoFlyToast", "icon_evo_fruit", ABOVE_THE_WORDS);
+}
+
+void RegisterLessonTemplates() {
+  Resources::Register(Tutorial_ItemGift::TUTO_RES_NAME, BuildItemGift);
+  Resources::Register(ResLoader::PathOf(ResLoader::ButtonNames::Btn_TutoItemGift), BuildItemGiftButton);
+}
+
+}  // namespace ovlet
