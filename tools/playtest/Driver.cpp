@@ -49,14 +49,14 @@ void Driver::ThrowFault() const {
 
 void Driver::Run(Words words) {
   static const std::map<std::string, void (Driver::*)(Words&)> COMMANDS = {
-      {"set", &Driver::Set},       {"include", &Driver::Include},  {"start", &Driver::Start},
-      {"tap", &Driver::Tap},       {"down", &Driver::Down},        {"move", &Driver::Move},
-      {"up", &Driver::Up},         {"finger", &Driver::Finger},    {"rub", &Driver::Rub},
-      {"drag", &Driver::Drag},     {"key", &Driver::PressKey},     {"wait", &Driver::Wait},
-      {"await", &Driver::Await},   {"clock", &Driver::Clock},      {"dice", &Driver::Dice},
-      {"expect", &Driver::Expect}, {"look", &Driver::Look},        {"lookup", &Driver::Lookup},
-      {"shot", &Driver::Shot},     {"monkey", &Driver::RunMonkey}, {"findmap", &Driver::FindMap},
-      {"chase", &Driver::Chase},   {"autoplay", &Driver::Autoplay}};
+      {"set", &Driver::Set},       {"include", &Driver::Include},   {"start", &Driver::Start},
+      {"tap", &Driver::Tap},       {"down", &Driver::Down},         {"move", &Driver::Move},
+      {"up", &Driver::Up},         {"finger", &Driver::Finger},     {"rub", &Driver::Rub},
+      {"drag", &Driver::Drag},     {"key", &Driver::PressKey},      {"wait", &Driver::Wait},
+      {"await", &Driver::Await},   {"clock", &Driver::Clock},       {"dice", &Driver::Dice},
+      {"expect", &Driver::Expect}, {"look", &Driver::Look},         {"lookup", &Driver::Lookup},
+      {"shot", &Driver::Shot},     {"monkey", &Driver::RunMonkey},  {"findmap", &Driver::FindMap},
+      {"chase", &Driver::Chase},   {"autoplay", &Driver::Autoplay}, {"repeat", &Driver::Repeat}};
 
   if (words.AtEnd()) return;
   const std::string name = words.Text();
@@ -163,6 +163,11 @@ void Driver::Await(Words& words) {
     if (Time::Now() >= deadline) throw std::runtime_error(*failure);
     game_->Step();
   }
+  words = Words("");
+}
+
+void Driver::Repeat(Words& words) {
+  for (int left = words.Integer(); left > 0; --left) Run(words);
   words = Words("");
 }
 

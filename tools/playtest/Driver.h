@@ -47,6 +47,7 @@ class Driver {
   void Wait(Words& words);
   void Await(Words& words);
   void Clock(Words& words);
+  void Repeat(Words& words);
   void Dice(Words& words);
   void Expect(Words& words);
   void Look(Words& words);
