@@ -31,7 +31,7 @@ class Diary {
   void Note(Deed deed) { ++counts_[static_cast<std::size_t>(deed)]; }
   int CountOf(Deed deed) const { return counts_[static_cast<std::size_t>(deed)]; }
 
-  /// "1 daily gifts, 3 timed buffs, ..."
+  /// "daily gifts 1, timed buffs 3, ..."
   std::string Summary() const;
   /// What was never done, by name; empty when everything was.
   std::string Omissions() const;

@@ -11,7 +11,7 @@ namespace {
 constexpr double READING_TIME = 0.5;
 
 bool IsBarrier(std::string_view name) {
-  return name == "touchBarrier" || name == "touchBarrior" || name == "pvTouchBarrier";
+  return name == "touchBarrier" || name == "pvTouchBarrier";
 }
 
 bool IsLessonOn() {
@@ -41,6 +41,7 @@ bool FollowLesson(Hand& hand) {
 bool DismissWindow(Hand& hand) {
   constexpr std::array BUTTONS{"noBtn",    "noButton", "yesBtn",      "okBtn",          "okButton",
                                "OkButton", "closeBtn", "closeButton", "giveDialogOkBtn"};
+  // One look serves for all of them; the earliest in the list wins.
   std::optional<Vec2> button;
   auto best = BUTTONS.end();
   CurrentWorld().ForEachShown([&](Object& object) {

@@ -24,7 +24,7 @@ void Player::PlayToTheEnd() {
 
   for (Watchdog watchdog; !IsAllClearShown(); watchdog.Check()) {
     const double before = Time::Now();
-    if (!FollowLesson(hand_) && !DismissWindow(hand_)) PlayerOfThisScreen().Move();
+    if (!DismissWindow(hand_) && !FollowLesson(hand_)) PlayerOfThisScreen().Move();
     // Time passes even when there was nothing to do, or the watchdog would never wake.
     if (Time::Now() == before) hand_.Wait(0.1);
   }
