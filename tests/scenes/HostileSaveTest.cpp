@@ -14,7 +14,7 @@ std::vector<std::string> AllKeys() {
       "gold", "gem", "enchant_stone_count", "evo_potion_count", "digest_potion_count", "missile_count", "nucleus_count",
       "egg_break_count", "ovlet_reward_buff_apply_datetimes", "ovlet_reward_buff_curr_buff_id", "last_attend_datetime",
       "is_notice_read_5.6.1", "privacy_policy_agree", "audio_player_music_volume", "audio_player_sound_volume",
-      "is_audio_player_enabled", "do_not_show_today_doNotShowTarget_checked_date"};
+      "is_audio_player_enabled", "do_not_show_today_DuplicatedMonsterMessage_checked_date"};
   const auto addFamilies = [&](int first, int last, std::initializer_list<const char*> patterns) {
     for (int id = first; id <= last; ++id) {
       for (const char* pattern : patterns) keys.push_back(Format(pattern, id));
