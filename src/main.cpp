@@ -2,12 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "platform/DesktopDevice.h"
-#include "platform/MixerAudio.h"
-#include "platform/SaveFile.h"
-#include "platform/StandardCodecs.h"
-#include "platform/Window.h"
+#include "platform/DesktopGame.h"
 #include "scenes/Game.h"
 
 namespace ovlet {
@@ -26,20 +21,11 @@ Progress is kept in $XDG_DATA_HOME/ovlet/save.db, or else under ~/.local/share.
 )";
 
 void Play() {
-  const Assets assets;
-  Window window(assets);
-  DesktopDevice device;
-  SaveFile save(device.SaveFilePath());
-  Preferences preferences(save);
-  MixerAudio audio(assets);
-  SeededRandom dice(std::random_device{}());
-  const StandardCodecs codecs;
-
-  Engine engine({device, preferences, audio, dice, codecs, assets.font, assets.pictures});
+  DesktopGame game;
   RegisterGame();
   LaunchGame();
-  if (save.SetAside()) AnnounceDamagedSave(*save.SetAside());
-  window.Run(engine, device.quitRequested);
+  if (game.save.SetAside()) AnnounceDamagedSave(*game.save.SetAside());
+  game.Run();
 }
 
 }  // namespace

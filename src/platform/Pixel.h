@@ -14,20 +14,10 @@ constexpr std::uint32_t Gather(std::uint64_t lanes) { return static_cast<std::ui
 /// Takes 0..255 to 0..256, so that a shift can stand in for the division.
 constexpr std::uint32_t Weight(std::uint32_t channel) { return channel + (channel >> 7); }
 
-constexpr std::uint64_t Mix(std::uint64_t a, std::uint64_t b, std::uint32_t weightOfB) {
-  return (a * (256 - weightOfB) + b * weightOfB) >> 8 & LANES;
-}
-
 constexpr std::uint32_t Scale(std::uint32_t p, std::uint32_t weight) { return Gather(Spread(p) * weight >> 8 & LANES); }
 
 constexpr std::uint32_t Premultiply(std::uint32_t p) {
   return (p & 0xFF000000) | Scale(p & 0x00FFFFFF, Weight(p >> 24));
-}
-
-/// `source` over `target`. Added light can pass full brightness, so the sum saturates.
-constexpr std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
-  const std::uint64_t sum = Spread(source) + (Spread(target) * (256 - Weight(source >> 24)) >> 8 & LANES);
-  return Gather((sum | (sum >> 8 & LANES) * 255) & LANES);
 }
 
 }  // namespace ovlet::pixel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/Painter.h"
 
 namespace ovlet {
@@ -13,9 +15,9 @@ class SoftwarePainter final : public Painter {
   const Bitmap& Canvas() const { return canvas_; }
 
  private:
+  /// Its pixels run on for one batch past the last row.
   Bitmap canvas_;
-  /// One row of a stroke, between sampling and blending.
-  std::vector<std::uint32_t> row_;
+  std::array<std::vector<std::uint32_t>, 4> scratch_;
 };
 
 }  // namespace ovlet
