@@ -12,7 +12,7 @@ namespace ovlet {
 /// The engine on the user's own window, loudspeaker and save. Making one throws when the game cannot run here.
 struct DesktopGame {
   /// Until the player quits.
-  void Run() { window.Run(engine, device.quitRequested); }
+  void Run() { window.Run(engine, audio, device.quitRequested); }
 
   const Assets assets;
   Window window{assets};

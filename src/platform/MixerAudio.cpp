@@ -86,6 +86,17 @@ void MixerAudio::StopMusic() { mixer_->music.reset(); }
 
 bool MixerAudio::IsMusicPlaying() const { return mixer_->music && Mix_PlayingMusic(); }
 
+void MixerAudio::SetPaused(bool paused) {
+  if (!mixer_->device.open) return;
+  if (paused) {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+  } else {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+  }
+}
+
 void MixerAudio::SetMusicVolume(float volume) {
   if (mixer_->device.open) Mix_VolumeMusic(MixerVolume(std::min(volume, 1.0f) * MUSIC_HEADROOM));
 }

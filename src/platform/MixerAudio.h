@@ -21,6 +21,9 @@ class MixerAudio final : public Audio {
   bool IsMusicPlaying() const override;
   void SetMusicVolume(float volume) override;
 
+  /// Holds all sound where it is, for while game time stands still.
+  void SetPaused(bool paused);
+
  private:
   struct Mixer;
 

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "platform/FrameRenderer.h"
 #include "platform/GpuPainter.h"
+#include "platform/MixerAudio.h"
 #include "platform/Sdl.h"
 #include "platform/SoftwarePainter.h"
 #include "platform/WindowEvents.h"
@@ -78,13 +79,15 @@ class Window::Impl {
     SDL_ShowWindow(window_.get());
   }
 
-  void Run(Engine& engine, const bool& quitRequested) {
+  void Run(Engine& engine, MixerAudio& audio, const bool& quitRequested) {
     WindowEvents events(engine.input);
     auto nextStep = Clock::now();
     while (!quitRequested && !events.IsClosed()) {
       SDL_Event event;
       if (events.IsAway()) {
-        if (SDL_WaitEvent(&event)) events.Take(event, Size());
+        audio.SetPaused(true);
+        while (events.IsAway() && !events.IsClosed() && SDL_WaitEvent(&event)) events.Take(event, Size());
+        audio.SetPaused(false);
         nextStep = Clock::now();
         continue;
       }
@@ -144,7 +147,7 @@ class Window::Impl {
 Window::Window(const Assets& assets) : impl_(std::make_unique<Impl>(assets)) {}
 Window::~Window() = default;
 
-void Window::Run(Engine& engine, const bool& quitRequested) { impl_->Run(engine, quitRequested); }
+void Window::Run(Engine& engine, MixerAudio& audio, const bool& quitRequested) { impl_->Run(engine, audio, quitRequested); }
 
 void Window::ReportFailure(std::string_view message) {
   fmt::print(stderr, "ovlet: {}\n", message);

@@ -8,6 +8,7 @@
 namespace ovlet {
 
 class Engine;
+class MixerAudio;
 
 /// The game's window: portrait, resizable and letterboxed, with the mouse, fingers and keys.
 class Window {
@@ -17,7 +18,8 @@ class Window {
   ~Window();
 
   /// Steps and draws `engine` in real time, until the player closes the window or `quitRequested` is set.
-  void Run(Engine& engine, const bool& quitRequested);
+  /// While the window is minimised, the game and its `audio` stand still.
+  void Run(Engine& engine, MixerAudio& audio, const bool& quitRequested);
 
   /// Tells the player why the game cannot run: on standard error, and in a box too when the game was
   /// started from the desktop, where nobody reads that.

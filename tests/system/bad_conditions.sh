@@ -26,7 +26,7 @@ printf '%s\n' start 'wait 1' 'expect text "save.db.damaged"' 'shot announced.png
 SDL_AUDIODRIVER=none launch
 eventually shows announced start
 cmp original "$save.damaged"
-insist "click $(place announced okBtn)" shows start announced
+insist "click $(place announced yesBtn)" shows start announced
 
 refuses 1 "already running" "$build/ovlet"
 eventually shows start announced

@@ -42,6 +42,12 @@ hears() {
 
 # The music has quiet bars, but none as quiet as its loud ones are at a tenth.
 eventually hears 120 999
+# Minimised, which without a window manager comes down to leaving the screen, the game falls silent.
+window=$(window_named Ovlet)
+xdotool windowunmap --sync "$window"
+eventually hears 0 0
+xdotool windowmap --sync "$window" windowfocus "$window"
+eventually hears 120 999
 slide music -105 'BETWEEN 0.02 AND 0.15'
 eventually hears 1 80
 slide music -200 '= 0'
