@@ -14,14 +14,14 @@
 #include "hub/shop/ShopScene.h"
 #include "hub/smithy/SmithyScene.h"
 #include "text/pvLang.h"
+#include "tutorials/Tutorial_Intro.h"
+#include "tutorials/Tutorial_ItemGift.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvBannerAdManager.h"
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvTransformHelper.h"
 #include "uikit/pvWindowManager.h"
-#include "tutorials/Tutorial_Intro.h"
-#include "tutorials/Tutorial_ItemGift.h"
 
 namespace ovlet {
 namespace {

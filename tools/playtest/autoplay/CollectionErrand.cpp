@@ -2,9 +2,9 @@
 
 #include "data/MonConfig.h"
 #include "data/MonHelper.h"
+#include "data/StageHelper.h"
 #include "data/UserResourceDB.h"
 #include "engine/Device.h"
-#include "data/StageHelper.h"
 #include "headless/Inspector.h"
 #include "playtest/autoplay/Plans.h"
 #include "scenes/common/Widgets.h"

@@ -8,9 +8,10 @@ namespace ovlet::autoplay {
 namespace {
 
 /// In the order of `Deed`.
-constexpr std::array NAMES{"daily gifts", "timed buffs", "flying items",     "gold catches", "gift boxes", "bomb games",
-                           "missiles",    "nuclear missiles", "slots unlocked", "purchases", "items equipped", "enchants",
-                           "compounds",   "sales",       "meals",            "potions",      "evolutions"};
+constexpr std::array NAMES{"daily gifts",    "timed buffs", "flying items",     "gold catches",   "gift boxes",
+                           "bomb games",     "missiles",    "nuclear missiles", "slots unlocked", "purchases",
+                           "items equipped", "enchants",    "compounds",        "sales",          "meals",
+                           "potions",        "evolutions"};
 static_assert(NAMES.size() == static_cast<std::size_t>(Deed::Evolution) + 1);
 
 }  // namespace

@@ -42,7 +42,8 @@ bool EggPlayer::CatchFlyingItem() {
 void EggPlayer::GoOn() {
   if (inspect::IsShown("nextStageBtn")) {
     hand_.TapSoon("nextStageBtn");
-  } else if (eggsSinceMap_ >= EGGS_BETWEEN_ERRANDS || !inspect::ShowsPicture(Format("bg_stage{0}", StageHelper::HighestOpenStage()))) {
+  } else if (eggsSinceMap_ >= EGGS_BETWEEN_ERRANDS ||
+             !inspect::ShowsPicture(Format("bg_stage{0}", StageHelper::HighestOpenStage()))) {
     LeaveForMap();
   } else if (hand_.TapSoon("replayBtn")) {
     ++eggsSinceMap_;

@@ -10,14 +10,13 @@ namespace {
 
 constexpr double READING_TIME = 0.5;
 
-bool IsBarrier(std::string_view name) {
-  return name == "touchBarrier" || name == "pvTouchBarrier";
-}
+bool IsBarrier(std::string_view name) { return name == "touchBarrier" || name == "pvTouchBarrier"; }
 
 bool IsLessonOn() {
   bool on = false;
-  CurrentWorld().ForEachShown(
-      [&](Object& object) { on = on || IsBarrier(object.name) || object.name == "screenBtn" || object.name == "finger"; });
+  CurrentWorld().ForEachShown([&](Object& object) {
+    on = on || IsBarrier(object.name) || object.name == "screenBtn" || object.name == "finger";
+  });
   return on;
 }
 

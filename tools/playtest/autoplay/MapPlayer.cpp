@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/OvletDB.h"
-#include "egg_screen/reward_buff/DB.h"
 #include "data/StageHelper.h"
+#include "egg_screen/reward_buff/DB.h"
 #include "headless/Inspector.h"
 #include "scenes/common/Widgets.h"
 
@@ -24,8 +24,11 @@ bool MapPlayer::TakeDailyGift() {
 
 bool MapPlayer::TakeBuff() {
   // It brings legends, which no egg holds before the first stage is cleared.
-  if (StageHelper::HighestOpenStage() == 1 || !inspect::IsShown("BuffChoiceButtonTooltip") || !hand_.Tap("BuffChoiceButton")) return false;
-  if (hand_.TapSoon("legendButton")) NoteWhen(Deed::TimedBuff, [] { return OvletRewardBuff::DB::Get_RemainBuffSecond() > 0; });
+  if (StageHelper::HighestOpenStage() == 1 || !inspect::IsShown("BuffChoiceButtonTooltip") ||
+      !hand_.Tap("BuffChoiceButton"))
+    return false;
+  if (hand_.TapSoon("legendButton"))
+    NoteWhen(Deed::TimedBuff, [] { return OvletRewardBuff::DB::Get_RemainBuffSecond() > 0; });
   return true;
 }
 

@@ -18,7 +18,8 @@ bool IsGiftBox(std::string_view name) { return name.starts_with("GiftBox") && st
 bool SideGamePlayer::Move() {
   std::string sign;
   CurrentWorld().ForEachShown([&](Object& object) {
-    if (object.name == "gold_game_ui_root_" || object.name == "gameBackground" || IsGiftBox(object.name)) sign = object.name;
+    if (object.name == "gold_game_ui_root_" || object.name == "gameBackground" || IsGiftBox(object.name))
+      sign = object.name;
   });
   if (sign.empty()) return !inspect::IsShown("itemBoxBtn") && PickUpGift();
 

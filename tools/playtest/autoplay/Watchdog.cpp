@@ -6,9 +6,9 @@
 
 #include "data/MonHelper.h"
 #include "data/OvletDB.h"
+#include "data/StageHelper.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "data/StageHelper.h"
 #include "headless/Inspector.h"
 
 namespace ovlet::autoplay {
@@ -21,9 +21,9 @@ constexpr int EGGS_FOR_A_MONSTER = 1500;
 [[noreturn]] void GiveUp(const std::string& expected) {
   std::vector<std::string> names;
   for (const auto& control : inspect::ReachableControls()) names.push_back(control.name);
-  throw std::runtime_error(fmt::format("expected {}, found the player stuck in {} on stage {} after {} eggs, within reach of: {}",
-                                       expected, Screens::LoadedName(), StageHelper::HighestOpenStage(), OvletDB::EggBreakCount(),
-                                       fmt::join(names, ", ")));
+  throw std::runtime_error(fmt::format(
+      "expected {}, found the player stuck in {} on stage {} after {} eggs, within reach of: {}", expected,
+      Screens::LoadedName(), StageHelper::HighestOpenStage(), OvletDB::EggBreakCount(), fmt::join(names, ", ")));
 }
 
 }  // namespace
