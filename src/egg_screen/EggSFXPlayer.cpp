@@ -10,6 +10,7 @@ namespace ovlet {
 namespace {
 
 constexpr float HIT_SECONDS = 0.3f;
+constexpr int GOLD_SPAWN_COUNT = 16;
 constexpr float GOLD_TOAST_SECONDS = 1;
 constexpr float GOLD_TOAST_HEIGHT = 1.8f;
 constexpr float GOLD_FX_SECONDS = 0.5f;
@@ -22,11 +23,12 @@ void EggSFXPlayer::Setup() {
   for (const char* sound : EGG_HIT_SOUNDS) pvAudioPlayer::instance().Load(sound);
   pvAudioPlayer::instance().Load(GOLD_TOAST_SOUND);
   SetupPools([](TextFlyEffect& text) { text.Set_fly_sec_(HIT_SECONDS); });
-  goldToastQueue_.Fill(goldToast, SPAWN_COUNT, nullptr, [](pvFlyToast& toast) {
+  goldToastQueue_.Fill(goldToast, GOLD_SPAWN_COUNT, nullptr, [](pvFlyToast& toast) {
     toast.ShowTime = GOLD_TOAST_SECONDS;
     toast.FlyHeight = GOLD_TOAST_HEIGHT;
   });
-  goldToastFxQueue_.Fill(goldToastFx, SPAWN_COUNT);
+  goldToastFxQueue_.Fill(goldToastFx, GOLD_SPAWN_COUNT);
+  egg_transform_ = Egg::Instance->Owner();
   rub_effect_->Owner().SetLayer(Layer::FX);
 }
 
@@ -43,7 +45,7 @@ void EggSFXPlayer::Play_TouchFx(Vec2 touch_pos, int power) {
 Routine EggSFXPlayer::Shake_EggRoutine() {
   for (int i = 0; i < SHAKE_COUNT; ++i) {
     last_shake_dir_ = -last_shake_dir_;
-    Egg::Instance->Owner().Translate({SHAKE_WID * last_shake_dir_, 0});
+    egg_transform_->Translate({SHAKE_WID * last_shake_dir_, 0});
     co_await Seconds(SHAKE_INTERVAL_SECOND);
   }
 }

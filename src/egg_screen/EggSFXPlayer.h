@@ -40,6 +40,7 @@ class EggSFXPlayer : public HitFx {
 
   EffectPool<pvFlyToast> goldToastQueue_{WhenIdle::Hidden};
   EffectPool<ParticleSystem> goldToastFxQueue_{WhenIdle::Hidden};
+  Ref<Object> egg_transform_;
   Job shaking_;
   float last_shake_dir_ = 1;
 };

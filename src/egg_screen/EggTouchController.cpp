@@ -24,8 +24,8 @@ void EggTouchController::OnEnable() {
 
 void EggTouchController::Setup() {
   Setup_BonusHitPower();
-  EggSFXPlayer::Instance->Setup();
-  BonusHitFx::instance->Setup();
+  Setup_EggFx();
+  Setup_BonusHitFx();
   Setup_ItemGoldBonus();
 }
 
@@ -33,6 +33,10 @@ void EggTouchController::Setup_BonusHitPower() {
   bonus_hit_power_ = OvletHelper::CalcBonusHitPower(Egg::Instance->FullHp());
   bonus_hit_invoke_ = OvletHelper::CalcBonusHitInvoke();
 }
+
+void EggTouchController::Setup_EggFx() { EggSFXPlayer::Instance->Setup(); }
+
+void EggTouchController::Setup_BonusHitFx() { BonusHitFx::instance->Setup(); }
 
 void EggTouchController::Setup_ItemGoldBonus() {
   const Item goldGlove = Item::GetItem(ItemConf::ID_BonusGold);
@@ -48,16 +52,17 @@ void EggTouchController::Setup_ItemGoldBonus() {
 
 void EggTouchController::Init_TouchPower() {
   touch_power_ = OvletHelper::CalcTouchPower();
+  buffPower_ = 0;
   Log::Info(Format("#TouchPower# Init TouchPower={0}", touch_power_));
-  TopGIB::Instance->RefreshTouchPowerInfo(touch_power_, 0);
+  TopGIB::Instance->RefreshTouchPowerInfo(touch_power_, buffPower_);
 }
 
 void EggTouchController::StartTouchPowerBuff(float buffAbility) {
   const int base = OvletHelper::CalcTouchPower();
   touch_power_ = RoundHalfEven(static_cast<float>(base) * buffAbility);
-  const int buffPower = Saturate(std::int64_t{touch_power_} - base);
-  Log::Info(Format("#TouchPower# Buff TouchPower={0}+{1}", base, buffPower));
-  TopGIB::Instance->RefreshTouchPowerInfo(base, buffPower);
+  buffPower_ = Saturate(std::int64_t{touch_power_} - base);
+  Log::Info(Format("#TouchPower# Buff TouchPower={0}+{1}", base, buffPower_));
+  TopGIB::Instance->RefreshTouchPowerInfo(base, buffPower_);
 }
 
 void EggTouchController::OnTouchDown(const Gesture& gesture) {

@@ -38,6 +38,8 @@ class EggTouchController : public Component {
 
  private:
   void Setup_BonusHitPower();
+  void Setup_EggFx();
+  void Setup_BonusHitFx();
   void Setup_ItemGoldBonus();
 
   void OnTouchDown(const Gesture& gesture);
@@ -48,6 +50,8 @@ class EggTouchController : public Component {
   void PayGloveGold(Vec2 point);
 
   int touch_power_ = 0;
+  /// The part of the touch power that the buff adds.
+  int buffPower_ = 0;
   int bonus_hit_power_ = 0;
   /// Chances are in percent.
   float bonus_hit_invoke_ = 0;

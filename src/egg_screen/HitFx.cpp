@@ -6,8 +6,8 @@
 namespace ovlet {
 
 void HitFx::SetupPools(const Action<TextFlyEffect&>& setUpText) {
-  hit_effect_queue_.Fill(hit_effect_, SPAWN_COUNT, &Owner());
-  text_effect_queue_.Fill(text_effect_, SPAWN_COUNT, &Owner(), setUpText);
+  hit_effect_queue_.Fill(hit_effect_, HIT_EFFECT_SPAWN_COUNT, &Owner());
+  text_effect_queue_.Fill(text_effect_, TEXT_EFFECT_SPAWN_COUNT, &Owner(), setUpText);
   egg_bounds_ = Egg::Instance->normBody->WorldBounds();
 }
 

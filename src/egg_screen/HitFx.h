@@ -10,7 +10,8 @@ namespace ovlet {
 /// touch creates nothing; when a pool is empty, that effect alone is left out.
 class HitFx : public Component {
  public:
-  static constexpr int SPAWN_COUNT = 16;
+  static constexpr int HIT_EFFECT_SPAWN_COUNT = 16;
+  static constexpr int TEXT_EFFECT_SPAWN_COUNT = 16;
 
   Template<ParticleSystem> hit_effect_;
   Template<TextFlyEffect> text_effect_;

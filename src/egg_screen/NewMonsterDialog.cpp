@@ -2,7 +2,6 @@
 
 #include "data/Numbers.h"
 #include "data/OvletHelper.h"
-#include "egg_screen/Fanfare.h"
 #include "text/pvLang.h"
 
 namespace ovlet {
@@ -16,8 +15,6 @@ void NewMonsterDialog::OnEnable() {
   for (const auto& button : {okBtn, blackScreen}) Listen(button->OnClick, &NewMonsterDialog::Hide);
 }
 
-void NewMonsterDialog::Setup() { Fanfare::Load(); }
-
 void NewMonsterDialog::Show(const MonsterPtr& mon) {
   monImg->SetSprite(Format("mon_{0}", mon->monsterId()));
   message->SetText(pvLang::Format("NEW_MON_HIT_TOGETHER_MSG", mon->MonsterName()));
@@ -25,7 +22,7 @@ void NewMonsterDialog::Show(const MonsterPtr& mon) {
   const int power = OvletHelper::CalcTouchPower();
   prevPower->SetText(ToText(SaturatingAdd(power, -mon->BasePower())));
   currPower->SetText(ToText(power));
-  Fanfare::Present(*root, *box);
+  Present(*root, *box);
 }
 
 }  // namespace ovlet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Monster.h"
+#include "egg_screen/FanfareDialog.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
 #include "uikit/pvButton.h"
@@ -8,7 +9,7 @@
 namespace ovlet {
 
 /// Greets a monster caught for the first time, and shows the touch power it adds. It is no counted window.
-class NewMonsterDialog : public Component {
+class NewMonsterDialog : public FanfareDialog {
  public:
   static inline Ref<NewMonsterDialog> instance;
 
@@ -22,7 +23,6 @@ class NewMonsterDialog : public Component {
   Ref<pvButton> okBtn;
   Ref<pvButton> blackScreen;
 
-  void Setup();
   /// The monster must be in the collection already.
   void Show(const MonsterPtr& mon);
   void Hide() { root->Hide(); }

@@ -41,7 +41,7 @@ std::string Describe(const MonsterPtr& monster) {
 void OvletRewardManager::Setup() {
   CreateRewardList();
   ApplyItems();
-  isBuffApplied_ = false;
+  IS_BUFF_APPLYED = false;
 }
 
 void OvletRewardManager::CreateRewardList() {
@@ -79,11 +79,11 @@ void OvletRewardManager::ApplyBadge(OvletRewardConf::rowIds target, float abilit
 }
 
 void OvletRewardManager::Start_RewardBuff(OvletRewardConf::rowIds rewardId, int buffAbility) {
-  if (!std::exchange(isBuffApplied_, true)) ShiftFromMissile(rewardId, buffAbility);
+  if (!std::exchange(IS_BUFF_APPLYED, true)) ShiftFromMissile(rewardId, buffAbility);
 }
 
 void OvletRewardManager::Quit_RewardBuff(OvletRewardConf::rowIds rewardId, int buffAbility) {
-  if (std::exchange(isBuffApplied_, false)) ShiftFromMissile(rewardId, -buffAbility);
+  if (std::exchange(IS_BUFF_APPLYED, false)) ShiftFromMissile(rewardId, -buffAbility);
 }
 
 void OvletRewardManager::ShiftFromMissile(OvletRewardConf::rowIds rewardId, int points) {

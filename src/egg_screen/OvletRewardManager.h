@@ -38,7 +38,7 @@ class OvletRewardManager {
   static inline std::vector<OvletReward> rewards_;
   static inline std::optional<OvletReward> pickedReward_;
   static inline MonsterPtr pickedMonster_;
-  static inline bool isBuffApplied_ = false;
+  static inline bool IS_BUFF_APPLYED = false;
 };
 
 }  // namespace ovlet

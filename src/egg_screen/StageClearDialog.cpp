@@ -1,7 +1,6 @@
 #include "egg_screen/StageClearDialog.h"
 
 #include "data/StageConfig.h"
-#include "egg_screen/Fanfare.h"
 #include "egg_screen/OvletScene.h"
 #include "text/pvLang.h"
 #include "uikit/ShowOnly.h"
@@ -22,8 +21,6 @@ void StageClearDialog::OnEnable() {
   }
 }
 
-void StageClearDialog::Setup() { Fanfare::Load(); }
-
 void StageClearDialog::Show(int stageId) {
   if (stageId < StageConfig::StageCount()) {
     ShowDefaultDialog(stageId + 1);
@@ -38,12 +35,12 @@ void StageClearDialog::ShowDefaultDialog(int stageId) {
   stageNo->SetText(Format("Stage {0}", stageId));
   stageName->SetText(pvLang::Get(Format("STAGE{0}", stageId)));
   nextStageBtnIcon->SetSprite(Format("stage{0}", stageId));
-  Fanfare::Present(*defaultRoot, *defaultBox);
+  Present(*defaultRoot, *defaultBox);
 }
 
 void StageClearDialog::ShowAllClearDialog() {
   defaultRoot->Hide();
-  Fanfare::Present(*allClearRoot, *allClearBox);
+  Present(*allClearRoot, *allClearBox);
 }
 
 void StageClearDialog::Hide() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "egg_screen/FanfareDialog.h"
 #include "engine/Sprite.h"
 #include "engine/TextMesh.h"
 #include "uikit/pvButton.h"
@@ -10,7 +11,7 @@ namespace ovlet {
 
 /// Follows the capture that clears a stage: the card of the stage that has opened, or after the last stage
 /// the all-clear box. It is no counted window.
-class StageClearDialog : public Component {
+class StageClearDialog : public FanfareDialog {
  public:
   static inline Ref<StageClearDialog> instance;
 
@@ -32,7 +33,6 @@ class StageClearDialog : public Component {
   Ref<pvButton> allClear_blackScreen;
   Ref<pvButton> allClear_CloseBtn;
 
-  void Setup();
   /// With the stage just cleared.
   void Show(int stageId);
   /// With the stage that has opened.

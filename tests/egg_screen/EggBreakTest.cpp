@@ -2,10 +2,13 @@
 #include "data/MonConfig.h"
 #include "data/MonsterImageManager.h"
 #include "egg_screen/Egg.h"
+#include "egg_screen/EggEvoAnimPlayer.h"
+#include "egg_screen/EggTouchController.h"
 #include "egg_screen/NewMonsterDialog.h"
 #include "egg_screen/OvletEndingScene.h"
 #include "egg_screen/OvletRewardManager.h"
 #include "egg_screen/OvletScene.h"
+#include "egg_screen/StageBackgroundManager.h"
 #include "egg_screen/StageClearDialog.h"
 #include "headless/Inspector.h"
 #include "support/GameTest.h"
@@ -124,6 +127,38 @@ TEST_F(EggBreakTest, EveryGreetingFitsInBothLanguages) {
     }
   }
   EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(EggBreakTest, AnEggBrokenDuringItsEvolutionStaysBroken) {
+  EggEvoAnimPlayer::WriteIsPlayed(6, false);
+  BreakEggWith(GOLD);
+  game.Wait(4);
+  ASSERT_TRUE(EggEvoAnimPlayer::ReadIsPlayed(6));
+  EXPECT_EQ(OvletScene::Instance->GameState, OvletScene::GameStates::Ending);
+  EXPECT_FALSE(EggTouchController::Instance->TapEnabled);
+  Tap("replayBtn");
+  EXPECT_TRUE(OvletScene::Instance->IsPlayingOvletGame());
+}
+
+TEST_F(EggBreakTest, ASecondFingerCannotReplayOnceTheNextStageIsChosen) {
+  BreakEggWith(GOLD);
+  game.Wait(3);
+  StageClearDialog& dialog = *StageClearDialog::instance;
+  dialog.Show(6);
+  game.Wait(0.5);
+  game.engine.input.FingerDown(0, dialog.nextStageBtn->Owner().Position().XY());
+  game.engine.input.FingerDown(1, dialog.replayBtn->Owner().Position().XY());
+  game.Step(3);
+  for (const int finger : {0, 1}) game.engine.input.FingerUp(finger);
+  game.Step(3);
+  EXPECT_EQ(Egg::Instance->EggId(), 7);
+  EXPECT_EQ(Pref("stage_6_egg_hit_count"), 0) << "no new egg was begun on the stage that was left";
+}
+
+TEST_F(EggBreakTest, ABackgroundLeftInMidBlastComesBackInItsPlace) {
+  StageBackgroundManager::CurrBackground()->Translate({0.1f, 0});
+  Start("OvletScene", 6);
+  EXPECT_THAT(StageBackgroundManager::CurrBackground()->Position().XY(), IsAt(0, 0));
 }
 
 TEST_F(EggBreakTest, TheLegendBadgeComesOffOnAnUnclearedStageOnly) {

@@ -4,6 +4,7 @@
 #include "egg_screen/Egg.h"
 #include "egg_screen/EggTouchController.h"
 #include "egg_screen/OvletScene.h"
+#include "engine/Camera.h"
 #include "headless/Inspector.h"
 #include "support/GameTest.h"
 #include "uikit/pvWindowManager.h"
@@ -115,6 +116,21 @@ TEST_F(EggTouchTest, GlovesPayByTheStageAndNoTouchCreatesAnObject) {
     game.Rub(ON_EGG, 1);
     EXPECT_EQ(UserResourceDB::GoldCount(), 30 * pay);
     EXPECT_EQ(Tracked::MadeCount(), made);
+  }
+}
+
+TEST_F(EggTouchTest, TheNumbersOfARubFanOutAndStayOnTheScreen) {
+  Enter();
+  game.Rub(ON_EGG + Vec2{1.8f, 0}, 0.4);
+  const auto numbers = inspect::ShownObjects("text_effect_");
+  ASSERT_GE(numbers.size(), 7u);
+  for (const Object* number : numbers) {
+    EXPECT_TRUE(Camera::VIEW.Contains(number->Get<TextMesh>().WorldBounds().max));
+    for (const Object* other : numbers) {
+      if (other != number) {
+        EXPECT_GT((other->Position() - number->Position()).XY().Length(), 0.25f);
+      }
+    }
   }
 }
 

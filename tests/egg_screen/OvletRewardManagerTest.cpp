@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/Item.h"
+#include "data/ItemDB.h"
 #include "data/MonHelper.h"
 #include "data/OvletDB.h"
 #include "egg_screen/OvletRewardManager.h"
@@ -85,6 +86,13 @@ TEST_F(OvletRewardManagerTest, TheFirstEggIgnoresTheDiceAndTheHighestDrawWrapsRo
   game.dice.Force(1);
   Manager::PickRandomReward(3);
   EXPECT_TRUE(Manager::PickedReward().Is(OvletRewardConf::ID_CommonMon));
+}
+
+TEST_F(OvletRewardManagerTest, ABadgeStoredInAnotherKindsSlotCountsForNothing) {
+  const Item badge = Item::GetItem(ItemConf::ID_Rare);
+  ItemDB::WriteItemId(Item::GetItem(ItemConf::ID_BonusHit).CategoryId(), badge.ItemId());
+  Manager::Setup();
+  EXPECT_EQ(CurrentWeights(), PLAIN);
 }
 
 TEST_F(OvletRewardManagerTest, TheBuffShiftsTheWeightsAtMostOnce) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color UNAVAILABLE = Color::Hex(0x9f9f9f).WithAlpha(219 / 255.0f);
 
-bool IsBuffIntervalOk() { return DB::Get_NextBuffRemainSecond() < 0; }
+bool IsBuffIntervalOk() { return DB::GetNextBuffRemainSecond() < 0; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void BuffChoiceManager::Run() {
   for (const auto& sprite : _buffChoiceButton->Owner().FindAllInTree<Sprite>()) sprite->color = UNAVAILABLE;
   if (anyLeftToday) {
     // The wait reads 0 for its last two seconds, in which the button would be made anew every step.
-    const int seconds = std::max(DB::Get_NextBuffRemainSecond(), 1);
+    const int seconds = std::max(DB::GetNextBuffRemainSecond(), 1);
     Invoke(
         static_cast<float>(seconds), [this] { Run(); }, rerun_);
   }
@@ -57,7 +57,7 @@ void BuffChoiceManager::OnBuffChoice(int buffId) {
   DB::Write_BuffApplyDateTime(Device::Current().Now());
   DB::Write_CurrBuffId(buffId);
   RemoveOffer();
-  BuffManager::INSTANCE->Run([this](int) { Run(); });
+  BuffManager::INSTANCE->Run([this](int finishedId) { OnBuffFinished(finishedId); });
 }
 
 }  // namespace ovlet::OvletRewardBuff

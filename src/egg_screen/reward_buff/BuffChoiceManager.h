@@ -22,6 +22,7 @@ class BuffChoiceManager : public Component {
   void RemoveOffer();
   void OnChoiceButtonClick();
   void OnBuffChoice(int buffId);
+  void OnBuffFinished(int /*buffId*/) { Run(); }
 
   Ref<pvButton> _buffChoiceButton;
   Ref<Object> _buffChoiceButtonTooltip;

@@ -59,8 +59,10 @@ void NextBuffWindow::Show() {
   auto& window = Instance<NextBuffWindow>();
   window.visibleRoot->Show();
   window.remainCountLabel->SetText(ToText(DB::Get_TodayRemainBuffCount()));
-  window.StartCountdown(DB::Get_NextBuffRemainSecond());
+  window.StartCountdown(GetRemainSecond());
 }
+
+int NextBuffWindow::GetRemainSecond() { return DB::GetNextBuffRemainSecond(); }
 
 void BuffFxWindow::OnCreate() {
   BuffWindow::OnCreate();

@@ -72,6 +72,9 @@ class NextBuffWindow : public CountdownWindow {
   static void Show();
 
   Ref<TextMesh> remainCountLabel;
+
+ private:
+  static int GetRemainSecond();
 };
 
 /// Tells that today's buffs are used up.

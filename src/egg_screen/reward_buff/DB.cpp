@@ -44,7 +44,7 @@ int DB::Get_RemainBuffSecond() {
   return SecondsUntilLastApplyPlus(Config::BUFF_APPLY_MIN).value_or(0);
 }
 
-int DB::Get_NextBuffRemainSecond() { return SecondsUntilLastApplyPlus(Config::BUFF_INTERVAL_MIN).value_or(-1); }
+int DB::GetNextBuffRemainSecond() { return SecondsUntilLastApplyPlus(Config::BUFF_INTERVAL_MIN).value_or(-1); }
 
 int DB::Get_TodayBuffApplyCount() {
   const DateTime now = Device::Current().Now();

@@ -19,7 +19,7 @@ struct DB {
   /// 0 or less while no buff runs.
   static int Get_RemainBuffSecond();
   /// Until the interval since the last buff is over; below 0 once it is, and when none was ever taken.
-  static int Get_NextBuffRemainSecond();
+  static int GetNextBuffRemainSecond();
 
   static int Get_TodayBuffApplyCount();
   static int Get_TodayRemainBuffCount();

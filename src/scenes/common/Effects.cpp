@@ -182,8 +182,9 @@ Template<ParticleSystem> EffectTemplate(std::string name, Effect effect, Layer l
           }};
 }
 
-Sprite& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Color color) {
-  Sprite& rays = AddPicture(parent, std::move(name), {.sprite = "fx_rays", .at = at, .fit = diameter, .color = color});
+Sunburst& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Color color) {
+  auto& rays = parent.AddChild(std::move(name), at).Add<Sunburst>("fx_beam", diameter);
+  rays.color = color;
   auto& turn = rays.Owner().Add<pvAnimRotate>();
   turn.unitAngle = 0.4f;
   turn.tickTime = 0;

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/TrailRenderer.h"
 #include "scenes/common/Widgets.h"
+#include "uikit/Sunburst.h"
 #include "uikit/TextFlyEffect.h"
 #include "uikit/pvFlyToast.h"
 #include "uikit/pvFlyingToast.h"
@@ -40,7 +41,7 @@ ParticleSystem& AddEffect(Object& parent, std::string name, const Effect& effect
 Template<ParticleSystem> EffectTemplate(std::string name, Effect effect, Layer layer = Layer::FX);
 
 /// A sunburst that turns slowly behind a prize.
-Sprite& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Color color = theme::GOLD);
+Sunburst& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Color color = theme::GOLD);
 /// A prize held up in a sunburst. Its picture is named `name`.
 Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter);
 /// The streak that follows a rubbing finger.

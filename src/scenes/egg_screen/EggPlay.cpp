@@ -4,6 +4,7 @@
 #include "egg_screen/EggEvoAnimPlayer.h"
 #include "egg_screen/EggSFXPlayer.h"
 #include "egg_screen/EggTouchController.h"
+#include "egg_screen/HitNumberSpray.h"
 #include "scenes/common/Effects.h"
 #include "scenes/common/Widgets.h"
 #include "scenes/egg_screen/EggScreenParts.h"
@@ -64,18 +65,24 @@ Effect GloveCoins() {
 }
 
 /// Numbers stand in front of the sparks, on the layer above theirs.
-Template<TextFlyEffect> HitText(float size, Color color) {
-  return {"text_effect_", [=](Object& object) {
-            object.SetLayer(Layer::UI);
-            MakeTextFly(object, {.size = size, .color = color, .height = 1.5f});
-          }};
+void BuildHitNumber(Object& object) {
+  object.SetLayer(Layer::UI);
+  MakeTextFly(object, {.style = {0.5f, theme::GOLD, 0.085f}, .height = 2.9f});
+  object.Add<HitNumberSpray>().reach = 1.9f;
+}
+
+/// In front of the numbers.
+void BuildBonusText(Object& object) {
+  object.SetLayer(Layer::UI);
+  object.SetLocalPosition({0, 0, -0.01f});
+  MakeTextFly(object, {.size = 0.56f, .color = theme::PINK});
 }
 
 void AddHitEffects(Object& screen) {
   auto& hits = screen.AddChild("EggSFXPlayer").Add<EggSFXPlayer>();
   hits.rub_effect_ = MakeRubTrail(hits.Owner().AddChild("rub_effect_", Egg::INIT_POSITION));
   hits.hit_effect_ = EffectTemplate("hit_effect_", HitSparks());
-  hits.text_effect_ = HitText(0.58f, theme::GOLD);
+  hits.text_effect_ = {"text_effect_", BuildHitNumber};
   hits.goldToastFx = EffectTemplate("goldToastFx", GloveCoins());
   hits.goldToast = {"goldToast", [](Object& object) {
                       object.SetLayer(Layer::UI);
@@ -84,7 +91,7 @@ void AddHitEffects(Object& screen) {
 
   auto& bonus = screen.AddChild("BonusHitFx").Add<BonusHitFx>();
   bonus.hit_effect_ = EffectTemplate("hit_effect_", fx::StarBurst(0.8f));
-  bonus.text_effect_ = HitText(0.56f, theme::PINK);
+  bonus.text_effect_ = {"text_effect_", BuildBonusText};
 }
 
 void AddEvolution(Object& screen) {

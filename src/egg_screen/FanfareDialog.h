@@ -6,12 +6,14 @@
 
 namespace ovlet {
 
-/// How the dialogs that follow a break make their entrance.
-struct Fanfare {
+/// Base of the dialogs that follow a break, for the way they make their entrance.
+class FanfareDialog : public Component {
+ public:
   static constexpr const char* SHOW_SOUND = "tada";
 
-  static void Load() { pvAudioPlayer::instance().Load(SHOW_SOUND); }
+  static void Setup() { pvAudioPlayer::instance().Load(SHOW_SOUND); }
 
+ protected:
   static void Present(Object& root, Object& box) {
     pvAudioPlayer::instance().Play(SHOW_SOUND);
     root.Show();
