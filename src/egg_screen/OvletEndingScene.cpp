@@ -1,6 +1,7 @@
 #include "egg_screen/OvletEndingScene.h"
 
 #include "data/MonsterImageManager.h"
+#include "data/OvletDB.h"
 #include "data/StageHelper.h"
 #include "egg_screen/Egg.h"
 #include "egg_screen/EggSFXPlayer.h"
@@ -11,14 +12,13 @@
 #include "engine/Tween.h"
 #include "hub/collection/CollectionScene.h"
 #include "text/pvLang.h"
+#include "tutorials/Tutorial_EvoEgg.h"
+#include "tutorials/Tutorial_NewMonster.h"
 #include "uikit/Pace.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvTransformHelper.h"
-#include "tutorials/Tutorial_EvoEgg.h"
-#include "tutorials/Tutorial_NewMonster.h"
-#include "data/OvletDB.h"
 
 namespace ovlet {
 namespace {
@@ -44,6 +44,9 @@ bool Is_MonsterReward() { return Reward().IsMonsterReward(); }
 /// The break has counted the monster already.
 bool Is_New_MonsterReward() { return Is_MonsterReward() && RewardMonster()->CaptureCount() == 1; }
 
+void ShowStageClearDialog() { StageClearDialog::instance->Show(OvletScene::STAGE_ID); }
+void Show_NewMonster_Dialog() { NewMonsterDialog::instance->Show(RewardMonster()); }
+
 void Toggle(Object& object) { object.SetActive(!object.IsActive()); }
 
 void Break_Egg(Sprite& half, float direction) {
@@ -64,8 +67,7 @@ Routine Rise(Ref<Object> picture, float fromY, float toY) {
 }  // namespace
 
 void OvletEndingScene::OnEnable() {
-  Listen(collBtn->OnClick, &OvletEndingScene::OpenCollection);
-  Listen(replayBtn->OnClick, [] { OvletScene::Instance->NewGame(); });
+  for (const auto& button : {collBtn, replayBtn}) Listen(button->OnButtonClick, &OvletEndingScene::OnButtonClick);
 }
 
 void OvletEndingScene::Load_BGM() {
@@ -128,7 +130,7 @@ Routine OvletEndingScene::Tremble() {
   suspense_->Show();
   Play_Razor();
   pvAudioPlayer::instance().PlayBGM(EGG_SHAKE_BGM, true);
-  Start(Shake_Egg(), trembling_);
+  Shake_Egg();
   Blink_Egg();
 
   const bool can_show_ad = pvSkippableInterstitialAd::CanShowAd(AD_ZONE);
@@ -139,10 +141,8 @@ Routine OvletEndingScene::Tremble() {
 
 void OvletEndingScene::Split() {
   Egg& egg = *Egg::Instance;
-  // The blinking too: left to notice by itself, it would carry on over an egg that is replayed at once.
-  trembling_.Stop();
   suspense_->Hide();
-  egg.BodyImg().Owner().Hide();
+  Hide_EggBody();
   Break_Egg(egg.LeftImg(), -1);
   Break_Egg(egg.RightImg(), +1);
   egg_break_effect_->Play();
@@ -162,11 +162,11 @@ void OvletEndingScene::FollowUpNewMonster() {
   // Only the capture that clears a stage can be new on a cleared one, its legend aside.
   if (StageHelper::IsStageClear(OvletScene::STAGE_ID) && RewardMonster()->Rank() != MonRank::LEGEND) {
     if (Tutorial_EvoEgg::Instance->CanPlay()) return Tutorial_EvoEgg::Instance->Play(*RewardMonster());
-    StageClearDialog::instance->Show(OvletScene::STAGE_ID);
+    ShowStageClearDialog();
   } else if (OvletDB::EggBreakCount() >= 2 && Tutorial_NewMonster::Instance->CanPlay()) {
     Tutorial_NewMonster::Instance->Play();
   } else {
-    NewMonsterDialog::instance->Show(RewardMonster());
+    Show_NewMonster_Dialog();
   }
 }
 
@@ -204,7 +204,7 @@ Routine OvletEndingScene::Play_RazorBlink() {
   }
 }
 
-Routine OvletEndingScene::Shake_Egg() {
+Routine OvletEndingScene::Shake_EggRoutine() {
   EggSFXPlayer::Instance->StopShakeEgg();
   const Ref<Object> body = Egg::Instance->BodyImg().Owner();
   body->SetLocalPosition({});
@@ -219,6 +219,12 @@ Routine OvletEndingScene::Blink_EggRoutine() {
     co_await EGG_BLINK;
     Toggle(Egg::Instance->WhiteImg().Owner());
   }
+}
+
+void OvletEndingScene::Hide_EggBody() {
+  // The blinking too: left to notice by itself, it would carry on over an egg that is replayed at once.
+  trembling_.Stop();
+  Egg::Instance->BodyImg().Owner().Hide();
 }
 
 Routine OvletEndingScene::Flash_ScreenRoutine() {
@@ -275,6 +281,11 @@ void OvletEndingScene::Show_RewardBackLight() {
 void OvletEndingScene::Hide_MonsterImage() {
   if (monster_image_) monster_image_->Hide();
   monster_image_ = nullptr;
+}
+
+void OvletEndingScene::OnButtonClick(pvButton& btn) {
+  if (collBtn == btn) OpenCollection();
+  if (replayBtn == btn) OvletScene::Instance->NewGame();
 }
 
 void OvletEndingScene::OpenCollection() {

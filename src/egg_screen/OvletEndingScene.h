@@ -74,8 +74,10 @@ class OvletEndingScene : public Component {
   void Play_Razor();
   void Stop_Razor();
   Routine Play_RazorBlink();
-  Routine Shake_Egg();
+  void Shake_Egg() { Start(Shake_EggRoutine(), trembling_); }
+  Routine Shake_EggRoutine();
   Routine Blink_EggRoutine();
+  void Hide_EggBody();
   Routine Flash_ScreenRoutine();
 
   void Refresh_RewardImage();
@@ -86,6 +88,7 @@ class OvletEndingScene : public Component {
   void Show_RewardBackLight();
   void Hide_MonsterImage();
 
+  void OnButtonClick(pvButton& btn);
   void OpenCollection();
 
   /// Borrowed from the pool that outlives the screen.

@@ -32,6 +32,9 @@
 #include "side_games/gift_box/GiftOvletManager.h"
 #include "side_games/gold_game/GoldGameController.h"
 #include "text/pvLang.h"
+#include "tutorials/Tutorial_FlyItem.h"
+#include "tutorials/Tutorial_HowToBreakEgg.h"
+#include "tutorials/Tutorial_ItemGift.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvBannerAdManager.h"
@@ -39,9 +42,6 @@
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvTransformHelper.h"
 #include "uikit/pvWindowManager.h"
-#include "tutorials/Tutorial_HowToBreakEgg.h"
-#include "tutorials/Tutorial_FlyItem.h"
-#include "tutorials/Tutorial_ItemGift.h"
 
 namespace ovlet {
 namespace {
@@ -75,8 +75,7 @@ void OvletScene::OnCreate() {
 }
 
 void OvletScene::OnEnable() {
-  Listen(itemBoxBtn->OnClick, &OvletScene::OnItemBoxBtnClick);
-  Listen(collBtn->OnClick, [] { CollectionScene::LoadScene(STAGE_ID, CollectionOption()); });
+  for (const auto& button : {itemBoxBtn, collBtn}) Listen(button->OnButtonClick, &OvletScene::OnButtonClick);
   for (const auto& slot : itemSlots) Listen(slot->OnClick, &OvletScene::OnItemSlotClick);
   Listen(TouchPowerBuffManager::instance->OnBuffStarted, &OvletScene::OnTouchPowerBuffStarted);
   Listen(TouchPowerBuffManager::instance->OnBuffQuitted, &OvletScene::OnTouchPowerBuffQuitted);
@@ -93,7 +92,7 @@ void OvletScene::OnStart() {
 void OvletScene::OnUpdate() {
   if (!Is_HardwareKeyEnabled) return;
   if (Keys::WasPressed(Key::Menu)) On_MenuKeyEnter();
-  pvWindowManager::HandleBackKey([this] { ShowExitDialog(); });
+  if (Keys::WasPressed(Key::Back)) On_BackKeyEnter();
 }
 
 void OvletScene::OnDestroy() {
@@ -331,7 +330,8 @@ void OvletScene::OnItemSlotClick(ItemSlot& slot) {
       TOOLTIP_SECONDS, [this] { Hide_ItemSlotTooltip(); }, hideTooltip_);
 }
 
-void OvletScene::OnItemBoxBtnClick() {
+void OvletScene::OnButtonClick(pvButton& btn) {
+  if (collBtn == btn) return CollectionScene::LoadScene(STAGE_ID, CollectionOption());
   // The lesson may have fallen due only since the screen was set up.
   if (Tutorial_ItemGift::Prepare(*itemBoxBtn)) return Tutorial_ItemGift::INSTANCE->Play();
   ItemBoxScene::LoadScene(SceneTable::FromStage(STAGE_ID));
@@ -346,9 +346,14 @@ void OvletScene::On_MenuKeyEnter() {
   }
 }
 
-void OvletScene::ShowExitDialog() {
-  pvDialog::ShowYesNo(pvLang::Get("BACK_TO_MAP_DIALOG_TITLE"), pvLang::Get("BACK_TO_MAP_DIALOG_MSG"),
-                      MapScene::LoadScene);
+void OvletScene::On_BackKeyEnter() {
+  pvWindowManager::HandleBackKey([this] { ShowExitDialog(); });
 }
+
+void OvletScene::ShowExitDialog() {
+  pvDialog::ShowYesNo(pvLang::Get("BACK_TO_MAP_DIALOG_TITLE"), pvLang::Get("BACK_TO_MAP_DIALOG_MSG"), LoadMapScene);
+}
+
+void OvletScene::LoadMapScene() { MapScene::LoadScene(); }
 
 }  // namespace ovlet

@@ -113,9 +113,11 @@ class OvletScene : public Component {
   void RefreshItemSlots();
   void OnItemSlotClick(ItemSlot& slot);
   void Hide_ItemSlotTooltip() { itemSlot_Tooltip->Hide(); }
-  void OnItemBoxBtnClick();
+  void OnButtonClick(pvButton& btn);
   void On_MenuKeyEnter();
+  void On_BackKeyEnter();
   void ShowExitDialog();
+  static void LoadMapScene();
 
   bool isQuitting_ = false;
   Connection missilesOnGiftBox_;

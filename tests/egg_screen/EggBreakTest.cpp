@@ -20,8 +20,7 @@ namespace {
 using inspect::IsShown;
 
 /// Where the draw falls for each reward.
-constexpr double COMMON = 0.1, RARE = 0.55, LEGEND = 0.585, STONE = 0.6, FRUIT = 0.7, POTION = 0.75, MISSILE = 0.9,
-                 GOLD = 0.95;
+constexpr double RARE = 0.55, LEGEND = 0.585, STONE = 0.6, FRUIT = 0.7, POTION = 0.75, MISSILE = 0.9, GOLD = 0.95;
 
 class EggBreakTest : public GameTest {
  protected:
