@@ -1,8 +1,10 @@
 #include "platform/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/Pixel.h"
 #include "platform/Sdl.h"
@@ -14,13 +16,16 @@ Bitmap Bitmap::Blank(int width, int height) {
 }
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-  const std::string failure = fmt::format("cannot read the picture {}", file.string());
-  const Surface png(OrThrow(IMG_Load(file.c_str()), failure));
-  Bitmap bitmap = Blank(png->w, png->h);
-  if (SDL_ConvertPixels(png->w, png->h, png->format->format, png->pixels, png->pitch, SDL_PIXELFORMAT_ARGB8888,
-                        bitmap.pixels.data(), png->w * 4) != 0) {
-    ThrowSdlError(failure);
-  }
+  // Straight into the bitmap: SDL_image would decode into a second block of memory, and take longer.
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const auto check = [&](int succeeded) {
+    if (!succeeded) throw std::runtime_error(fmt::format("cannot read the picture {}: {}", file.string(), png.message));
+  };
+  check(png_image_begin_read_from_file(&png, file.c_str()));
+  png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  Bitmap bitmap = Blank(static_cast<int>(png.width), static_cast<int>(png.height));
+  check(png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr));
+
   bitmap.opaque = true;
   for (std::uint32_t& p : bitmap.pixels) {
     if (p >= 0xFF000000) continue;

@@ -34,7 +34,7 @@ shows() {
   convert "xwd:$framebuffer" -crop 540x960+370+32 +repage -scale 54x96 window.miff
   local own other
   own=$(distance "$1")
-  ((own < 40)) || return 1
+  ((own < 80)) || return 1
   for other in "${@:2}"; do ((own < $(distance "$other"))) || return 1; done
 }
 

@@ -27,5 +27,5 @@ for folder in "${behaviour[@]}"; do
   forbid "headers only forward-declare across the behaviour folders" "($others)/" --include='*.h' "$folder"
 done
 
-forbid "libraries belong behind the platform" "SDL|sqlite3|openssl/" --exclude-dir=platform .
+forbid "libraries belong behind the platform" "SDL|png|sqlite3|openssl/" --exclude-dir=platform .
 exit $status
