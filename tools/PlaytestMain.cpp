@@ -65,10 +65,13 @@ bool PlayScript(DriverOptions options, int script) {
   if (shared == MAP_FAILED) throw std::runtime_error("cannot share memory with the game");
   Handover& handover = *new (shared) Handover;
 
+  const pid_t driver = getpid();
   while (true) {
     const pid_t life = fork();
     if (life == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
+      // The driver may have been killed before that was asked for.
+      if (getppid() != driver) std::_Exit(1);
       try {
         PlayOneLife(options, script, handover);
       } catch (const std::exception& error) {

@@ -14,8 +14,8 @@ constexpr int MEASURING_SIZE = 1000;
 
 using Face = Owned<TTF_Font, TTF_CloseFont>;
 
-Face Open(const std::filesystem::path& file) {
-  Face face(OrThrow(TTF_OpenFont(file.c_str(), MEASURING_SIZE), fmt::format("cannot read the font {}", file.string())));
+Face Open(const void* bytes, std::size_t size, std::string_view failure) {
+  Face face(OrThrow(TTF_OpenFontRW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, MEASURING_SIZE), failure));
   TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
   return face;
 }
@@ -77,14 +77,19 @@ struct Typeface::Faces {
     Library() { TTF_Init(); }
     ~Library() { TTF_Quit(); }
   } library;
+  /// The whole file, or every new glyph would cost a dozen small reads.
+  Owned<void, SDL_free> bytes;
   Face measuring;
   Face drawing;
   std::unordered_map<char32_t, std::optional<float>> advances;
 };
 
 Typeface::Typeface(const std::filesystem::path& file) : faces_(std::make_unique<Faces>()) {
-  faces_->measuring = Open(file);
-  faces_->drawing = Open(file);
+  const std::string failure = fmt::format("cannot read the font {}", file.string());
+  std::size_t size = 0;
+  faces_->bytes.reset(OrThrow(SDL_LoadFile(file.c_str(), &size), failure));
+  faces_->measuring = Open(faces_->bytes.get(), size, failure);
+  faces_->drawing = Open(faces_->bytes.get(), size, failure);
 }
 
 Typeface::~Typeface() = default;

@@ -22,7 +22,7 @@ for round in {1..200}; do
   kill -9 "$game"
   wait "$game" 2>/dev/null || true
   # The driver's child dies with it, a moment later.
-  [ ! -e "$save.lock" ] || flock "$save.lock" true
+  [ ! -e "$save.lock" ] || flock --timeout 120 "$save.lock" true
   returned=$((returned + $(wc -l <vouched)))
 done
 seed "$(checks)"

@@ -26,7 +26,7 @@ class Guide : public Component {
   Routine Lead() {
     for (const veteran::Place& place : veteran::Places()) {
       LaunchGame(place.screen, place.stageId);
-      co_await Seconds(0.3f);
+      co_await Seconds(1.1f);
       if (place.screen == "OvletScene") co_await Knock();
       if (place.screen != "CollectionScene") continue;
       for (const MonsterPtr& monster : MonConfig::monsters().at(place.stageId)) {
@@ -48,7 +48,6 @@ class Guide : public Component {
 
   Routine Meet(MonsterPtr monster) {
     MonsterScene::Instance->Show(monster);
-    // A frame is never further behind than a quarter of a second, and seldom more than a step.
     co_await Seconds(0.1f);
   }
 };
