@@ -161,7 +161,7 @@ void OvletEndingScene::Split() {
 void OvletEndingScene::FollowUpNewMonster() {
   // Only the capture that clears a stage can be new on a cleared one, its legend aside.
   if (StageHelper::IsStageClear(OvletScene::STAGE_ID) && RewardMonster()->Rank() != MonRank::LEGEND) {
-    if (Tutorial_EvoEgg::Instance->CanPlay()) return Tutorial_EvoEgg::Instance->Play(*RewardMonster());
+    if (!Tutorial_EvoEgg::Instance->TutorialCompleted()) return Tutorial_EvoEgg::Instance->Play(RewardMonster());
     ShowStageClearDialog();
   } else if (OvletDB::EggBreakCount() >= 2 && Tutorial_NewMonster::Instance->CanPlay()) {
     Tutorial_NewMonster::Instance->Play();

@@ -5,24 +5,19 @@
 
 namespace ovlet {
 
-void Lesson::OnCreate() {
-  if (touchBarrier) touchBarrier->Hide();
-}
-
 void Lesson::OnUpdate() {
   if (!pointedAt_) return;
   if (!pointedAt_->IsShown()) return Finish();
   finger->Owner().SetPosition(pointedAt_->Position() + fingerOffset_);
 }
 
-bool Lesson::IsTutorialCompleted() const { return pvDB::ReadBool(completionKey_, false); }
+bool Lesson::IsCompleted() const { return pvDB::ReadBool(completionKey_, false); }
 
 void Lesson::MarkCompleted() { pvDB::Write(completionKey_, true); }
 
 void Lesson::Step(int number) {
   currStep_ = number;
   waiting_.Disconnect();
-  LoseFocus();
   mentBox->Hide();
   mentBox->OnClose = nullptr;
 }
@@ -33,16 +28,11 @@ void Lesson::Step(int number, TutorialDoctor::FaceType face, Arm arm) {
   mentBox->SetDoctorArm(arm);
 }
 
-void Lesson::Focus(Object& control, float lead) {
+void Lesson::BringForward(Object& control, float lead) {
   focused_ = control;
   focusedHomeZ_ = control.LocalPosition().z;
-  pvTransformHelper::SetZ(control, touchBarrier->Position().z - lead);
+  pvTransformHelper::SetZ(control, Barrier().Position().z - lead);
   PointAt(control);
-}
-
-void Lesson::FocusUntilClicked(pvButton& button, float lead, Next next) {
-  Focus(button.Owner(), lead);
-  Once(button.OnClick, next);
 }
 
 void Lesson::PointAt(Object& control) {
@@ -59,7 +49,8 @@ void Lesson::LoseFocus() {
 
 void Lesson::Close() {
   Step(0);
-  touchBarrier->Hide();
+  LoseFocus();
+  Barrier().Hide();
 }
 
 }  // namespace ovlet

@@ -16,12 +16,9 @@ class Lesson : public Component {
   Ref<pvTutorialMentBox> mentBox;
   /// Absent in a lesson that points at nothing.
   Ref<pvTutorialFinger> finger;
-  /// Takes every touch but those on the speech box and on the control in focus.
-  Ref<Object> touchBarrier;
 
   /// 0 while the lesson is idle.
   int currStep() const { return currStep_; }
-  bool IsTutorialCompleted() const;
 
  protected:
   using enum TutorialDoctor::FaceType;
@@ -31,25 +28,18 @@ class Lesson : public Component {
   static constexpr float JUST_IN_FRONT = 0.1f;
   static constexpr float WELL_IN_FRONT = 1;
 
-  /// The step that follows, as any method of the lesson.
-  struct Next {
-    template <std::derived_from<Lesson> Self>
-    Next(void (Self::*step)()) : method(static_cast<void (Lesson::*)()>(step)) {}
-
-    void (Lesson::*method)();
-  };
-
   /// The line of step 3 is the text "TUTO_`keyWord`_3".
   Lesson(const char* keyWord, const char* completionKey) : keyWord_(keyWord), completionKey_(completionKey) {}
 
-  /// Opens a step. Whatever the last one said, pointed at or waited for ends here.
+  /// Opens a step. Whatever the last one said or waited for ends here.
   void Step(int number);
   void Step(int number, TutorialDoctor::FaceType face, Arm arm = Arm::NORM);
 
   /// The step's line, with its placeholders filled.
   template <class... Args>
   std::string Line(const Args&... args) const {
-    return pvLang::Format(Format("TUTO_{0}_{1}", keyWord_, currStep_), args...);
+    const std::string key = Format("TUTO_{0}_{1}", keyWord_, currStep_);
+    return sizeof...(args) == 0 ? pvLang::Get(key) : pvLang::Format(key, args...);
   }
   /// Types the step's line into the speech box.
   template <class... Args>
@@ -58,35 +48,41 @@ class Lesson : public Component {
     mentBox->Play();
   }
 
+  /// Takes every touch but those on the speech box and on the control in focus.
+  virtual Object& Barrier() const = 0;
   /// Makes `control` the one thing that answers, and points at it.
-  void Focus(Object& control, float lead);
-  /// The same for a button, whose click leads on.
-  void FocusUntilClicked(pvButton& button, float lead, Next next);
+  template <std::derived_from<Component> Control>
+  Control& Focus(Control& control, float lead) {
+    BringForward(control.Owner(), lead);
+    return control;
+  }
+  /// Puts the control in focus back, and the finger away.
+  void LoseFocus();
   /// Points at `control`, and stays with it should it move: its window may still be springing open.
   void PointAt(Object& control);
 
-  /// Goes on when the player has closed the speech box.
-  void OnceRead(Next next) { mentBox->OnClose = Bind(next); }
-  /// Goes on when `event` is raised, after the listeners that the screen has on it.
-  template <class... Args>
-  void Once(Event<Args...>& event, Next next) {
-    waiting_ = event.Add(*this, Bind(next));
+  /// A step of this lesson, as a callback.
+  template <std::derived_from<Lesson> Self, class... Args>
+  auto Bind(void (Self::*step)(Args...)) {
+    return [self = static_cast<Self*>(this), step](Args... args) { (self->*step)(args...); };
   }
-  Callback Bind(Next next) {
-    return [this, next] { (this->*next.method)(); };
-  }
+  /// Goes on with the step `next` when the player has closed the speech box.
+  void OnceRead(auto next) { mentBox->OnClose = Bind(next); }
+  /// The same when `event` is raised, after the listeners that the screen has on it.
+  void Once(auto& event, auto next) { waiting_ = event.Add(*this, Bind(next)); }
 
+  bool IsCompleted() const;
   void MarkCompleted();
   /// Ends the last step and takes the barrier down.
   void Close();
   /// Also runs when the control that is pointed at has gone out of sight, so that no lesson waits for ever.
   virtual void Finish() = 0;
 
-  void OnCreate() override;
+  void OnCreate() override { Barrier().Hide(); }
   void OnUpdate() override;
 
  private:
-  void LoseFocus();
+  void BringForward(Object& control, float lead);
 
   const char* keyWord_;
   const char* completionKey_;

@@ -12,17 +12,17 @@ void Tutorial_EvoEgg::OnCreate() {
   Lesson::OnCreate();
 }
 
-void Tutorial_EvoEgg::Play(const Monster& rewardMon) {
+void Tutorial_EvoEgg::Play(const MonsterPtr& rewardMon) {
   OvletScene::Instance->GameState = OvletScene::GameStates::Tutorial;
   mentBox->SetLocalPosition({0, -4.59f});
   touchBarrier->Show();
   Step1(rewardMon);
 }
 
-void Tutorial_EvoEgg::Step1(const Monster& rewardMon) {
+void Tutorial_EvoEgg::Step1(const MonsterPtr& rewardMon) {
   Step(1, SMILE, Arm::GRAB_GLASS);
-  Say(rewardMon.MonsterName());
   OvletEndingScene::instance->Hide_EndingUI();
+  rewardMon ? Say(rewardMon->MonsterName()) : Say();
   OnceRead(&Tutorial_EvoEgg::Step2);
 }
 
@@ -34,9 +34,9 @@ void Tutorial_EvoEgg::Step2() {
 
 void Tutorial_EvoEgg::Step3() {
   Step(3, NERVOUS, Arm::GRAB_GLASS);
-  Say();
   OvletEndingScene::instance->HideScene();
   mentBox->SetLocalPosition({0, 3.02f});
+  Say();
   OnceRead(&Tutorial_EvoEgg::ShowEvoAnim);
 }
 

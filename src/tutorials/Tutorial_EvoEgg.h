@@ -10,17 +10,22 @@ class Tutorial_EvoEgg : public Lesson {
  public:
   static inline Ref<Tutorial_EvoEgg> Instance;
 
+  Ref<Object> touchBarrier;
+
   Tutorial_EvoEgg() : Lesson("EVO_EGG", "evo_egg_tutorial_completed") {}
 
-  bool CanPlay() const { return !IsTutorialCompleted(); }
-  /// `rewardMon` is the monster that cleared the stage.
-  void Play(const Monster& rewardMon);
+  bool TutorialCompleted() const { return IsCompleted(); }
+  bool CanPlay() const { return !TutorialCompleted(); }
+  /// `rewardMon` is the monster that cleared the stage; without one, the first line goes unfilled.
+  void Play(const MonsterPtr& rewardMon);
 
  protected:
   void OnCreate() override;
 
  private:
-  void Step1(const Monster& rewardMon);
+  Object& Barrier() const override { return *touchBarrier; }
+
+  void Step1(const MonsterPtr& rewardMon);
   void Step2();
   void Step3();
   void ShowEvoAnim();

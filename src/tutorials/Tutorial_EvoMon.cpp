@@ -13,6 +13,8 @@ void Tutorial_EvoMon::OnCreate() {
   Lesson::OnCreate();
 }
 
+const MonsterPtr& Tutorial_EvoMon::CurrMon() const { return MonsterScene::Instance->CurrMon(); }
+
 void Tutorial_EvoMon::Play() {
   CollectionScene::Instance->SetIsHardwareKeyEnabled(false);
   mentBox->SetLocalPosition({0, 1.35f});
@@ -28,7 +30,7 @@ void Tutorial_EvoMon::Step1() {
 
 void Tutorial_EvoMon::Step2() {
   Step(2, NORM);
-  Say(MonsterScene::Instance->CurrMon()->MonsterName());
+  Say(CurrMon()->MonsterName());
   OnceRead(&Tutorial_EvoMon::Step3);
 }
 
@@ -42,20 +44,27 @@ void Tutorial_EvoMon::Step4() {
   Step(4, SMILE);
   Say();
   UserResourceDB::AddEvoFruitCount(1);
-  MarkCompleted();
   EvoController::Instance->RefreshEvoButton();
   evoFlyToast->Play({-1.99f, 2.39f, -4}, "+1");
+  MarkCompleted();
   OnceRead(&Tutorial_EvoMon::Step5);
 }
 
 void Tutorial_EvoMon::Step5() {
   Step(5);
-  FocusUntilClicked(*EvoController::Instance->evoBtn, WELL_IN_FRONT, &Tutorial_EvoMon::Step6);
+  Once(FocusEvoButton().OnButtonClick, &Tutorial_EvoMon::Step6);
 }
 
-void Tutorial_EvoMon::Step6() {
+void Tutorial_EvoMon::Step6(pvButton&) {
   Step(6);
-  FocusUntilClicked(*EvoDialog::Instance->yesBtn, WELL_IN_FRONT, &Tutorial_EvoMon::Finish);
+  LoseFocusEvoButton();
+  Once(FocusEvoDialogYesButton().OnButtonClick, &Tutorial_EvoMon::Step7);
+}
+
+void Tutorial_EvoMon::Step7(pvButton&) {
+  Step(7);
+  LoseFocusEvoDialogYesButton();
+  Finish();
 }
 
 void Tutorial_EvoMon::Finish() {
@@ -63,5 +72,9 @@ void Tutorial_EvoMon::Finish() {
   // An evolution that has begun gives the Back key back when it is over.
   if (!EvoAnimationPlayer::Instance->IsPlaying()) CollectionScene::Instance->SetIsHardwareKeyEnabled(true);
 }
+
+pvButton& Tutorial_EvoMon::FocusEvoButton() { return Focus(*EvoController::Instance->evoBtn, WELL_IN_FRONT); }
+
+pvButton& Tutorial_EvoMon::FocusEvoDialogYesButton() { return Focus(*EvoDialog::Instance->yesBtn, WELL_IN_FRONT); }
 
 }  // namespace ovlet

@@ -14,7 +14,6 @@ namespace {
 constexpr int FOOD_MONEY = 1000;
 constexpr Vec3 GIFT_NOTE_AT{-1.99f, 2.39f, -4};
 
-/// Absent when no tile of the page leads to that monster.
 Ref<MonSlot> SlotThatOpens(const MonsterPtr& mon) {
   if (!mon || !mon->IsCaptured()) return nullptr;
   for (const Ref<MonSlot>& slot : CollectionScene::Instance->monSlots) {
@@ -42,47 +41,47 @@ void Tutorial_Feed::Play(MonsterPtr targetMonster) {
 
 void Tutorial_Feed::Step1() {
   Step(1);
-  const Ref<MonSlot> slot = SlotThatOpens(currMon_);
+  const Ref<MonSlot> slot = FocusTargetMonSlot();
   if (!slot) return Finish();
-  Focus(slot->Owner(), WELL_IN_FRONT);
   Once(slot->OnClick, &Tutorial_Feed::Step2);
 }
 
-void Tutorial_Feed::Step2() {
+void Tutorial_Feed::Step2(const MonsterPtr&) {
   Step(2, SMILE);
-  Say(FOOD_MONEY);
   currMon_->SetFeedCount(0);
   MonsterScene::Instance->RefreshHungerBar();
+  LoseFocusTargetMonSlot();
   UserResourceDB::AddGoldCount(FOOD_MONEY);
   TopGIB::Instance->RefreshGoldCount();
   goldFlyToast->Play(GIFT_NOTE_AT, Format("+{0}G", FOOD_MONEY));
-  FocusFoodButton(&Tutorial_Feed::Step4);
+  AskToFeed(&Tutorial_Feed::Step4, FOOD_MONEY);
 }
 
-void Tutorial_Feed::Step4() {
+void Tutorial_Feed::Step4(pvButton&) {
   Step(4);
+  LoseFocusFoodButton();
   OnceServed(FoodController::Instance->OnEatFoodComplete, &Tutorial_Feed::Step5);
 }
 
 void Tutorial_Feed::Step5() {
   Step(5, SMILE);
-  Say(currMon_->MonsterName());
-  FocusFoodButton(&Tutorial_Feed::Step7);
+  AskToFeed(&Tutorial_Feed::Step7, currMon_->MonsterName());
 }
 
-void Tutorial_Feed::Step7() {
+void Tutorial_Feed::Step7(pvButton&) {
   Step(7);
+  LoseFocusFoodButton();
   OnceServed(FoodController::Instance->OnEatFoodComplete, &Tutorial_Feed::Step8);
 }
 
 void Tutorial_Feed::Step8() {
   Step(8, SMILE);
-  Say();
-  FocusFoodButton(&Tutorial_Feed::Step10);
+  AskToFeed(&Tutorial_Feed::Step10);
 }
 
-void Tutorial_Feed::Step10() {
+void Tutorial_Feed::Step10(pvButton&) {
   Step(10);
+  LoseFocusFoodButton();
   OnceServed(FoodController::Instance->OnEatFoodComplete, &Tutorial_Feed::Step11);
 }
 
@@ -109,11 +108,12 @@ void Tutorial_Feed::Step13() {
 
 void Tutorial_Feed::Step14() {
   Step(14);
-  FocusUntilClicked(*DigestController::Instance->digestBtn, WELL_IN_FRONT, &Tutorial_Feed::Step16);
+  Once(FocusDigestButton().OnButtonClick, &Tutorial_Feed::Step16);
 }
 
-void Tutorial_Feed::Step16() {
+void Tutorial_Feed::Step16(pvButton&) {
   Step(16);
+  LoseFocusDigestButton();
   OnceServed(DigestController::Instance->OnUseDigestPotionComplete, &Tutorial_Feed::Step17);
 }
 
@@ -141,15 +141,41 @@ void Tutorial_Feed::Finish() {
   CollectionScene::Instance->SetIsHardwareKeyEnabled(true);
 }
 
-void Tutorial_Feed::FocusFoodButton(Next next) {
-  // A monster that is fully grown eats no more.
-  if (!MonsterScene::Instance->IsGrowing()) return Finish();
-  FocusUntilClicked(*FoodController::Instance->foodBtn, WELL_IN_FRONT, next);
+Ref<MonSlot> Tutorial_Feed::FocusTargetMonSlot() {
+  const Ref<MonSlot> slot = SlotThatOpens(currMon_);
+  if (slot) Focus(*slot, WELL_IN_FRONT);
+  return slot;
 }
 
-void Tutorial_Feed::OnceServed(Event<>& served, Next next) {
+Ref<MonSlot> Tutorial_Feed::LoseFocusTargetMonSlot() {
+  LoseFocus();
+  return SlotThatOpens(currMon_);
+}
+
+pvButton& Tutorial_Feed::FocusFoodButton() { return Focus(*FoodController::Instance->foodBtn, WELL_IN_FRONT); }
+
+pvButton& Tutorial_Feed::LoseFocusFoodButton() {
+  LoseFocus();
+  return *FoodController::Instance->foodBtn;
+}
+
+pvButton& Tutorial_Feed::FocusDigestButton() { return Focus(*DigestController::Instance->digestBtn, WELL_IN_FRONT); }
+
+pvButton& Tutorial_Feed::LoseFocusDigestButton() {
+  LoseFocus();
+  return *DigestController::Instance->digestBtn;
+}
+
+void Tutorial_Feed::AskToFeed(void (Tutorial_Feed::*next)(pvButton&), const auto&... lineArgs) {
+  // A monster that is fully grown eats no more.
+  if (!MonsterScene::Instance->IsGrowing()) return Finish();
+  Once(FocusFoodButton().OnButtonClick, next);
+  Say(lineArgs...);
+}
+
+void Tutorial_Feed::OnceServed(Event<>& served, void (Tutorial_Feed::*next)()) {
   const bool wasRefused = MonsterScene::currentAnimationJobCount == 0;
-  wasRefused ? Bind(next)() : Once(served, next);
+  wasRefused ? (this->*next)() : Once(served, next);
 }
 
 }  // namespace ovlet

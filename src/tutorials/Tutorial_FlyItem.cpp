@@ -32,7 +32,7 @@ void Tutorial_FlyItem::OnCreate() {
   Lesson::OnCreate();
 }
 
-bool Tutorial_FlyItem::CanPlay() const { return !IsTutorialCompleted() && OvletDB::EggBreakCount() == 1; }
+bool Tutorial_FlyItem::CanPlay() const { return !TutorialCompleted() && OvletDB::EggBreakCount() == 1; }
 
 void Tutorial_FlyItem::Play() {
   OvletScene::Instance->GameState = OvletScene::GameStates::Tutorial;
@@ -64,10 +64,10 @@ Routine Tutorial_FlyItem::Step3Routine() {
 
   flight->Stop_MoveFlyItem();
   flight->SetTouchEnabled(true);
-  SetItemDepth(-5);
   finger->PlayClick(Vec3{0.6f, 2.4f});
+  SetItemDepth(-5);
   Say();
-  Once(flight->OnFlyItemTouched, &Tutorial_FlyItem::Finish);
+  Once(flight->OnFlyItemTouched, &Tutorial_FlyItem::OnFlyItemTouched);
 }
 
 void Tutorial_FlyItem::Finish() {

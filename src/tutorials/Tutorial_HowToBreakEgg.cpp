@@ -34,7 +34,7 @@ bool Tutorial_HowToBreakEgg::CanPlay() const { return !IsTutorialCompleted() && 
 
 void Tutorial_HowToBreakEgg::Play() {
   OvletScene::Instance->GameState = OvletScene::GameStates::Tutorial;
-  watchingEgg_ = Egg::Instance->OnHPChanged.Add(*this, [this] { OnEggHPChanged(); });
+  watchingEgg_ = Egg::Instance->OnHPChanged.Add(*this, Bind(&Tutorial_HowToBreakEgg::OnEggHPChanged));
   EggTouchController::Instance->SetTouchEnabled(false);
   mentBox->SetLocalPosition({0, 2.6f});
   touchBarrier->Show();
@@ -49,33 +49,35 @@ void Tutorial_HowToBreakEgg::Step1() {
 
 void Tutorial_HowToBreakEgg::Step2() {
   Step(2, NORM);
-  Say();
   finger->PlayClick(Vec3{0.3f, -0.9f});
+  Say();
   OnceRead(&Tutorial_HowToBreakEgg::Step3);
 }
 
 void Tutorial_HowToBreakEgg::Step3() {
   Step(3);
+  finger->Hide();
   OfferEgg(&EggTouchController::TapEnabled);
 }
 
 void Tutorial_HowToBreakEgg::Step4() {
   Step(4, SMILE, Arm::GRAB_GLASS);
-  Say();
   WithdrawEgg();
   finger->PlayRub({-0.3f, -2}, {0.9f, -1.5f});
+  Say();
   OnceRead(&Tutorial_HowToBreakEgg::Step5);
 }
 
 void Tutorial_HowToBreakEgg::Step5() {
   Step(5);
+  finger->Hide();
   OfferEgg(&EggTouchController::RubEnabled);
 }
 
 void Tutorial_HowToBreakEgg::Step6() {
   Step(6, SMILE);
-  Say();
   WithdrawEgg();
+  Say();
   OnceRead(&Tutorial_HowToBreakEgg::Finish);
 }
 

@@ -9,8 +9,11 @@ class Tutorial_HowToBreakEgg : public Lesson {
  public:
   static inline Ref<Tutorial_HowToBreakEgg> instance;
 
+  Ref<Object> touchBarrier;
+
   Tutorial_HowToBreakEgg() : Lesson("BREAK_EGG", "egg_touch_tutorial_completed") {}
 
+  bool IsTutorialCompleted() const { return IsCompleted(); }
   bool CanPlay() const;
   void Play();
 
@@ -18,6 +21,8 @@ class Tutorial_HowToBreakEgg : public Lesson {
   void OnCreate() override;
 
  private:
+  Object& Barrier() const override { return *touchBarrier; }
+
   void Step1();
   void Step2();
   void Step3();

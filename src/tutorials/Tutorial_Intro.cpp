@@ -15,7 +15,7 @@ void Tutorial_Intro::Play() {
   MapScene::instance->SetIsMapDraggable(false);
   mentBox->SetLocalPosition({0, -0.27f});
   blackScreen->Show();
-  touchBarrier->Show();
+  touchBarrior->Show();
   for (const auto& stageBtn : MapScene::instance->stageBtns) stageBtn->HideUI();
   Step1();
 }
@@ -40,10 +40,10 @@ void Tutorial_Intro::Step3() {
 
 void Tutorial_Intro::Step4() {
   Step(4, SMILE);
-  Say();
+  Once(Focus(*AttendController::GetInstance()->showMainBtn, JUST_IN_FRONT).OnClick, &Tutorial_Intro::Finish);
   mentBox->SetLocalPosition({0, -1});
+  Say();
   blackScreen->Hide();
-  FocusUntilClicked(*AttendController::GetInstance()->showMainBtn, JUST_IN_FRONT, &Tutorial_Intro::Finish);
 }
 
 void Tutorial_Intro::Finish() {

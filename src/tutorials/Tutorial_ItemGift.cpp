@@ -50,7 +50,9 @@ bool Tutorial_ItemGift::CanPlay() {
   return screen == "MapScene" || screen == "ShopScene" || screen == "ItemBoxScene";
 }
 
-Tutorial_ItemGift& Tutorial_ItemGift::InstantiateTutorial() { return Resources::Instantiate<Tutorial_ItemGift>(TUTO_RES_NAME); }
+Tutorial_ItemGift& Tutorial_ItemGift::InstantiateTutorial() {
+  return Resources::Instantiate<Tutorial_ItemGift>(TUTO_RES_NAME);
+}
 
 bool Tutorial_ItemGift::Prepare(pvButton& itemBoxBtn) {
   if (!CanPlay()) return false;
@@ -75,12 +77,13 @@ void Tutorial_ItemGift::OnEnable() {
   if (tutoStartBtn_) Listen(tutoStartBtn_->OnClick, &Tutorial_ItemGift::Play);
 }
 
+Object& Tutorial_ItemGift::Barrier() const { return pvTouchBarrier::INSTANCE().Owner(); }
+
 void Tutorial_ItemGift::Play() {
   const float z = Owner().Position().z;
   pvTouchBarrier& barrier = pvTouchBarrier::INSTANCE();
   barrier.SetIs_Activated(true);
   barrier.SetPositionZ(z + 0.01f);
-  touchBarrier = barrier.Owner();
   mentBox = Resources::Instantiate<pvTutorialMentBox>(ResConfig::TUTO_MENT_BOX_NAME);
   mentBox->SetPositionZ(z - 0.01f);
   giftItemImg_ = MakeGiftPicture(Owner());
@@ -94,8 +97,8 @@ void Tutorial_ItemGift::Play() {
 
 void Tutorial_ItemGift::Step1() {
   Step(1);
-  Say();
   mentBox->SetLocalPosition({0, -3});
+  Say();
   OnceRead(&Tutorial_ItemGift::Step2);
 }
 
@@ -118,8 +121,8 @@ Routine Tutorial_ItemGift::WaitAndStep3() {
 
 void Tutorial_ItemGift::Step3() {
   Step(3);
-  Say();
   mentBox->SetLocalPosition({0, -1.8f});
+  Say();
   if (!myItemSceneBtn) return OnceRead(&Tutorial_ItemGift::Finish);
 
   // Taken over, so that it stays in sight even if the screen hides its controls. Its click leaves the screen.

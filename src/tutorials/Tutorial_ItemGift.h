@@ -37,6 +37,8 @@ class Tutorial_ItemGift : public Lesson {
   void OnEnable() override;
 
  private:
+  Object& Barrier() const override;
+
   void Step1();
   void Step2();
   Routine WaitAndStep3();

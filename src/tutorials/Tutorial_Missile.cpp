@@ -29,7 +29,7 @@ void Tutorial_Missile::OnUpdate() {
 
 void Tutorial_Missile::Play() {
   visibleRoot->Show();
-  touchBarrier->Show();
+  blackScreen->Show();
   Step1();
 }
 
@@ -37,14 +37,14 @@ void Tutorial_Missile::Step1() {
   Step(1);
   Say();
   missileBtn_ = MissileButtonView::INSTANCE->CurrMainButton();
-  missileBtn_->Owner().SetLayer(Layer::TUTORIAL);
+  SetSortingLayerName(missileBtn_->Owner(), Layer::TUTORIAL);
   OnceRead(&Tutorial_Missile::Step2);
 }
 
 void Tutorial_Missile::Step2() {
   Step(2);
   Say();
-  gaugeBar->Owner().SetLayer(Layer::TUTORIAL);
+  SetSortingLayerName(gaugeBar->Owner(), Layer::TUTORIAL);
   Start(BlinkGaugeBar(), blink_);
   OnceRead(&Tutorial_Missile::Step3);
 }
@@ -54,7 +54,7 @@ void Tutorial_Missile::Step3() {
   StopBlinkGaugeBar();
   tutorialMessage->Owner().Show();
   tutorialMessage->SetText(Line());
-  Focus(missileBtn_->Owner(), JUST_IN_FRONT);
+  Focus(*missileBtn_, JUST_IN_FRONT);
   MarkCompleted();
   Once(missileBtn_->OnDown, &Tutorial_Missile::Finish);
 }
@@ -62,8 +62,8 @@ void Tutorial_Missile::Step3() {
 void Tutorial_Missile::Finish() {
   Close();
   StopBlinkGaugeBar();
-  missileBtn_->Owner().SetLayer(Layer::UI);
-  gaugeBar->Owner().SetLayer(Layer::UI);
+  SetSortingLayerName(missileBtn_->Owner(), Layer::UI);
+  SetSortingLayerName(gaugeBar->Owner(), Layer::UI);
   visibleRoot->Hide();
 }
 

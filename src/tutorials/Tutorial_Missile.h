@@ -12,6 +12,7 @@ class Tutorial_Missile : public Lesson {
  public:
   static inline Ref<Tutorial_Missile> INSTANCE;
 
+  Ref<Object> blackScreen;
   Ref<Object> visibleRoot;
   Ref<MissileGaugeBar> gaugeBar;
   /// Carries the last line, which must not take the touch as the speech box would.
@@ -19,6 +20,7 @@ class Tutorial_Missile : public Lesson {
 
   Tutorial_Missile() : Lesson("MISSILE", "missile_tutorial_completed") {}
 
+  bool IsTutorialCompleted() const { return IsCompleted(); }
   bool CanPlay() const { return !IsTutorialCompleted(); }
   bool IsTutorialPlaying() const { return currStep() != 0; }
   void Play();
@@ -29,12 +31,16 @@ class Tutorial_Missile : public Lesson {
   void OnUpdate() override;
 
  private:
+  Object& Barrier() const override { return *blackScreen; }
+
   void Step1();
   void Step2();
   void Step3();
   void Finish() override;
 
   Routine BlinkGaugeBar();
+  /// For everything drawn under `object`, shown or not.
+  static void SetSortingLayerName(Object& object, Layer layer) { object.SetLayer(layer); }
 
   Ref<pvButton> missileBtn_;
   Job blink_;

@@ -11,7 +11,9 @@ void Tutorial_NewMonster::OnCreate() {
   Lesson::OnCreate();
 }
 
-bool Tutorial_NewMonster::CanPlay() const { return !IsTutorialCompleted() && MonHelper::CalcCaptured_Norm_MonCount() == 2; }
+bool Tutorial_NewMonster::CanPlay() const {
+  return !TutorialCompleted() && MonHelper::CalcCaptured_Norm_MonCount() == 2;
+}
 
 void Tutorial_NewMonster::Play() {
   OvletScene::Instance->GameState = OvletScene::GameStates::Tutorial;
@@ -41,18 +43,15 @@ void Tutorial_NewMonster::Step3() {
 void Tutorial_NewMonster::Step4() {
   Step(4, SMILE);
   Say();
-  pvButton& collBtn = *OvletEndingScene::instance->collBtn;
-  Focus(collBtn.Owner(), WELL_IN_FRONT);
   // The button answers while the box is still open, too.
-  Once(collBtn.OnClick, &Tutorial_NewMonster::Finish);
+  Once(Focus(*OvletEndingScene::instance->collBtn, WELL_IN_FRONT).OnClick, &Tutorial_NewMonster::Finish);
   OnceRead(&Tutorial_NewMonster::Finish);
 }
 
 void Tutorial_NewMonster::Finish() {
+  // The barrier, the finger and the screen's state stay as they are: the one way on is into the collection.
   Step(0);
   MarkCompleted();
-  // The barrier and the screen's state stay as they are: the one way on is into the collection.
-  Focus(OvletEndingScene::instance->collBtn->Owner(), WELL_IN_FRONT);
 }
 
 }  // namespace ovlet

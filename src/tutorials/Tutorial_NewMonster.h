@@ -9,8 +9,11 @@ class Tutorial_NewMonster : public Lesson {
  public:
   static inline Ref<Tutorial_NewMonster> Instance;
 
+  Ref<Object> touchBarrier;
+
   Tutorial_NewMonster() : Lesson("NEW_MON", "new_mon_tutorial_completed") {}
 
+  bool TutorialCompleted() const { return IsCompleted(); }
   bool CanPlay() const;
   void Play();
 
@@ -18,6 +21,8 @@ class Tutorial_NewMonster : public Lesson {
   void OnCreate() override;
 
  private:
+  Object& Barrier() const override { return *touchBarrier; }
+
   void Step1();
   void Step2();
   void Step3();

@@ -23,7 +23,7 @@ bool Tutorial_UnlockSlot::CanPlay() const { return !IsTutorialCompleted() && !It
 
 void Tutorial_UnlockSlot::Play() {
   mentBox->SetLocalPosition({0, -5.08f});
-  touchBarrier->Show();
+  touchBarrior->Show();
   ItemBoxScene::GetInstance()->SetIs_HardwareKeyEnabled(false);
   Step3();
 }
@@ -31,15 +31,16 @@ void Tutorial_UnlockSlot::Play() {
 void Tutorial_UnlockSlot::Step3() {
   Step(3);
   Say();
-  FocusUntilClicked(*itemSlotBtn, JUST_IN_FRONT, &Tutorial_UnlockSlot::Step4);
+  Once(Focus(*itemSlotBtn, JUST_IN_FRONT).OnClick, &Tutorial_UnlockSlot::Step4);
 }
 
 void Tutorial_UnlockSlot::Step4() {
   Step(4);
+  LoseFocus();
   Say();
   UserResourceDB::AddGemCount(SlotPrice());
-  MarkCompleted();
   TopGIB::Instance->RefreshGemCount();
+  MarkCompleted();
   gemFlyToast->Play({-1.19f, -4.16f, -3.5f}, Format("+{0}", SlotPrice()));
   OnceRead(&Tutorial_UnlockSlot::Step5);
 }
@@ -47,7 +48,12 @@ void Tutorial_UnlockSlot::Step4() {
 void Tutorial_UnlockSlot::Step5() {
   Step(5);
   Say(SlotPrice());
-  FocusUntilClicked(*ItemSlotUnlockDialog::Instance->yesBtn, JUST_IN_FRONT, &Tutorial_UnlockSlot::Finish);
+  Once(Focus(*ItemSlotUnlockDialog::Instance->yesBtn, JUST_IN_FRONT).OnClick, &Tutorial_UnlockSlot::OnUnlockBtnClick);
+}
+
+void Tutorial_UnlockSlot::OnUnlockBtnClick() {
+  LoseFocus();
+  Finish();
 }
 
 void Tutorial_UnlockSlot::Finish() {

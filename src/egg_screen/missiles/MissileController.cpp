@@ -77,7 +77,7 @@ void MissileController::OnMissileBtnDown(pvButton& btn) {
 }
 
 void MissileController::OnMissileBtnUp(pvButton& btn) {
-  if (chargingBtn_ != btn) return;
+  if (chargingBtn_ != btn || Tutorial_Missile::INSTANCE->IsTutorialPlaying()) return;
   EndCharge();
 
   const MissileTypes type = missileBtn == btn ? MissileTypes::Missile : MissileTypes::Nucleus;

@@ -32,8 +32,11 @@ struct PropOptions {
   bool hasFinger = true;
 };
 
+Object& AddBarrier(Object& parent, std::string name, Color color) {
+  return AddShield(parent, std::move(name), depth::LESSON_BARRIER, color);
+}
+
 void AddProps(Lesson& lesson, Object& parent, const PropOptions& options) {
-  lesson.touchBarrier = AddShield(parent, "touchBarrier", depth::LESSON_BARRIER, options.barrier);
   lesson.mentBox = MakeMentBox(parent.AddChild("mentBox", {0, 0, depth::LESSON_SPEECH}), options.speaker);
   if (options.hasFinger) lesson.finger = MakeFinger(parent.AddChild("finger"));
 }
@@ -41,6 +44,11 @@ void AddProps(Lesson& lesson, Object& parent, const PropOptions& options) {
 template <class T>
 T& AddLesson(Object& screen, std::string name, const PropOptions& options = {}) {
   T& lesson = AddInterface(screen, std::move(name)).Add<T>();
+  if constexpr (requires { lesson.touchBarrior; }) {
+    lesson.touchBarrior = AddBarrier(lesson.Owner(), "touchBarrior", options.barrier);
+  } else {
+    lesson.touchBarrier = AddBarrier(lesson.Owner(), "touchBarrier", options.barrier);
+  }
   AddProps(lesson, lesson.Owner(), options);
   return lesson;
 }
@@ -52,7 +60,9 @@ pvFlyToast& AddGiftNote(Lesson& lesson, std::string name, std::string_view icon,
 }
 
 Object& AddDusk(Object& parent, std::string name, float z) {
-  return AddPicture(parent, std::move(name), {.sprite = "white", .at = {0, 0, z}, .size = Camera::SIZE, .color = theme::DUSK}).Owner();
+  return AddPicture(parent, std::move(name),
+                    {.sprite = "white", .at = {0, 0, z}, .size = Camera::SIZE, .color = theme::DUSK})
+      .Owner();
 }
 
 void AddMissileLesson(Object& screen) {
@@ -60,11 +70,13 @@ void AddMissileLesson(Object& screen) {
   Object& root = lesson.Owner().AddChild("visibleRoot");
   lesson.visibleRoot = root;
   lesson.gaugeBar = screen.FindInTree<MissileGaugeBar>();
-  AddProps(lesson, root, {.barrier = theme::DUSK, .speaker = Speaker::Scientist});
+  lesson.blackScreen = AddBarrier(root, "blackScreen", theme::DUSK);
+  AddProps(lesson, root, {.speaker = Speaker::Scientist});
   // Above the gauge.
   lesson.mentBox->SetLocalPosition({0, 2.1f});
-  lesson.tutorialMessage = AddLabel(root, "tutorialMessage",
-      {.at = {0, -1.2f, depth::LESSON_SPEECH}, .box = {6.2f, 1.8f}, .style = theme::Banner, .size = 0.52f});
+  lesson.tutorialMessage =
+      AddLabel(root, "tutorialMessage",
+               {.at = {0, -1.2f, depth::LESSON_SPEECH}, .box = {6.2f, 1.8f}, .style = theme::Banner, .size = 0.52f});
   lesson.tutorialMessage->Owner().Add<PopUp>();
 }
 
@@ -109,7 +121,8 @@ void AddMapLesson(Object& screen) {
 }
 
 void AddItemBoxLesson(Object& screen, pvButton& firstSlotBtn) {
-  auto& lesson = AddLesson<Tutorial_UnlockSlot>(screen, "Tutorial_UnlockSlot", {.barrier = VEIL, .speaker = Speaker::Shopkeeper});
+  auto& lesson =
+      AddLesson<Tutorial_UnlockSlot>(screen, "Tutorial_UnlockSlot", {.barrier = VEIL, .speaker = Speaker::Shopkeeper});
   lesson.itemSlotBtn = firstSlotBtn;
   lesson.gemFlyToast = AddGiftNote(lesson, "gemFlyToast", "icon_gem", {1.5f, 0.4f});
 }

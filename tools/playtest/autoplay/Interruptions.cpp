@@ -10,7 +10,9 @@ namespace {
 
 constexpr double READING_TIME = 0.5;
 
-bool IsBarrier(std::string_view name) { return name == "touchBarrier" || name == "pvTouchBarrier"; }
+bool IsBarrier(std::string_view name) {
+  return name == "touchBarrier" || name == "touchBarrior" || name == "pvTouchBarrier";
+}
 
 bool IsLessonOn() {
   bool on = false;
