@@ -85,7 +85,8 @@ void RegisterSharedTemplates() {
   Resources::Register(pvDialog::OK_DIALOG_PATH, [](Object& object) { BuildSharedDialog(object, false); });
   Resources::Register(pvToast::TOAST_PATH, BuildToast);
   Resources::Register(pvTouchBarrier::RES_NAME, [](Object& object) {
-    AddShield(object, "surface");
+    object.SetLayer(Layer::UI);
+    AddShield(object, "surface", 0, theme::VEIL);
     object.Add<pvTouchBarrier>();
   });
   Resources::Register(ResConfig::TUTO_MENT_BOX_NAME, [](Object& object) { MakeMentBox(object, Speaker::Shopkeeper); });

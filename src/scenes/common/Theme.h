@@ -17,6 +17,8 @@ constexpr Color SKY = Color::Hex(0x6fdcf0);
 constexpr Color VIOLET = Color::Hex(0xa678f0);
 /// Over whatever a window stands in front of.
 constexpr Color DUSK = Color::Hex(0x1d1220).WithAlpha(0.68f);
+/// Sets a lesson's speech box and its control in focus off from a busy screen.
+constexpr Color VEIL = DUSK.WithAlpha(0.24f);
 
 /// No touch target is smaller than this.
 constexpr float LEAST_TOUCH_SIZE = 0.88f;

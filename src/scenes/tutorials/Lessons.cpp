@@ -21,8 +21,6 @@ namespace ovlet {
 namespace {
 
 constexpr Color CLEAR = Color::Black().WithAlpha(0);
-/// Sets the speech box and the control in focus off from a busy screen.
-constexpr Color VEIL = theme::DUSK.WithAlpha(0.24f);
 /// The player starts it at will, so it stands in front of any lesson that the game starts meanwhile.
 constexpr float ITEM_GIFT_DEPTH = -4.5f;
 
@@ -30,6 +28,8 @@ struct PropOptions {
   Color barrier = CLEAR;
   Speaker speaker = Speaker::Doctor;
   bool hasFinger = true;
+  /// Raises the speech box wherever the lesson puts it, so that it covers wholly what it would cover in part.
+  float boxLift = 0;
 };
 
 Object& AddBarrier(Object& parent, std::string name, Color color) {
@@ -37,7 +37,7 @@ Object& AddBarrier(Object& parent, std::string name, Color color) {
 }
 
 void AddProps(Lesson& lesson, Object& parent, const PropOptions& options) {
-  lesson.mentBox = MakeMentBox(parent.AddChild("mentBox", {0, 0, depth::LESSON_SPEECH}), options.speaker);
+  lesson.mentBox = MakeMentBox(parent.AddChild("mentBox", {0, options.boxLift, depth::LESSON_SPEECH}), options.speaker);
   if (options.hasFinger) lesson.finger = MakeFinger(parent.AddChild("finger"));
 }
 
@@ -53,9 +53,11 @@ T& AddLesson(Object& screen, std::string name, const PropOptions& options = {}) 
   return lesson;
 }
 
-/// `anchor` shifts the note's rise to where it is clear of the speaker's face.
-pvFlyToast& AddGiftNote(Lesson& lesson, std::string name, std::string_view icon, Vec3 anchor) {
-  Object& note = lesson.Owner().AddChild("noteAnchor", anchor).AddChild(std::move(name));
+/// On a plate, for it rises over a busy screen. `shift` takes its middle to where it is clear of the speech box.
+pvFlyToast& AddGiftNote(Lesson& lesson, std::string name, std::string_view icon, Vec3 shift, float width = 2.2f) {
+  const Vec3 plateAt{width / 2 - 1.3f, 0, 0.02f};
+  Object& note = lesson.Owner().AddChild("noteAnchor", shift - plateAt).AddChild(std::move(name));
+  AddPicture(note, "plate", {.sprite = "pill", .at = plateAt, .size = Vec2{width, 1.1f}, .color = theme::INK});
   return MakeFlyToast(note, {.size = 0.6f, .icon = icon, .height = 0.7f, .seconds = 1.6f});
 }
 
@@ -76,7 +78,7 @@ void AddMissileLesson(Object& screen) {
   lesson.mentBox->SetLocalPosition({0, 2.1f});
   lesson.tutorialMessage =
       AddLabel(root, "tutorialMessage",
-               {.at = {0, -1.2f, depth::LESSON_SPEECH}, .box = {6.2f, 1.8f}, .style = theme::Banner, .size = 0.52f});
+               {.at = {0, -1.2f, depth::LESSON_SPEECH}, .box = {5.7f, 1.8f}, .style = theme::Banner, .size = 0.52f});
   lesson.tutorialMessage->Owner().Add<PopUp>();
 }
 
@@ -111,29 +113,31 @@ void AddEggScreenLessons(Object& screen) {
   AddLesson<Tutorial_HowToBreakEgg>(screen, "Tutorial_HowToBreakEgg");
   AddLesson<Tutorial_FlyItem>(screen, "Tutorial_FlyItem");
   AddMissileLesson(screen);
-  AddLesson<Tutorial_NewMonster>(screen, "Tutorial_NewMonster");
-  AddLesson<Tutorial_EvoEgg>(screen, "Tutorial_EvoEgg", {.hasFinger = false});
+  AddLesson<Tutorial_NewMonster>(screen, "Tutorial_NewMonster", {.barrier = theme::VEIL});
+  // Over the buttons of the broken egg.
+  AddLesson<Tutorial_EvoEgg>(screen, "Tutorial_EvoEgg", {.hasFinger = false, .boxLift = -0.6f});
 }
 
 void AddMapLesson(Object& screen) {
-  auto& lesson = AddLesson<Tutorial_Intro>(screen, "Tutorial_Intro", {.barrier = VEIL});
+  auto& lesson = AddLesson<Tutorial_Intro>(screen, "Tutorial_Intro", {.barrier = theme::VEIL});
   lesson.blackScreen = AddDusk(lesson.Owner(), "blackScreen", depth::LESSON_BARRIER);
 }
 
 void AddItemBoxLesson(Object& screen, pvButton& firstSlotBtn) {
   auto& lesson =
-      AddLesson<Tutorial_UnlockSlot>(screen, "Tutorial_UnlockSlot", {.barrier = VEIL, .speaker = Speaker::Shopkeeper});
+      AddLesson<Tutorial_UnlockSlot>(screen, "Tutorial_UnlockSlot", {.barrier = theme::VEIL, .speaker = Speaker::Shopkeeper});
   lesson.itemSlotBtn = firstSlotBtn;
-  lesson.gemFlyToast = AddGiftNote(lesson, "gemFlyToast", "icon_gem", {1.5f, 0.4f});
+  lesson.gemFlyToast = AddGiftNote(lesson, "gemFlyToast", "icon_gem", {1.19f, 0.3f});
 }
 
 void AddCollectionLessons(Object& screen) {
-  constexpr Vec3 ABOVE_THE_WORDS{2.2f, 0.3f};
-  auto& feed = AddLesson<Tutorial_Feed>(screen, "Tutorial_Feed", {.barrier = VEIL});
-  feed.goldFlyToast = AddGiftNote(feed, "goldFlyToast", "icon_gold", ABOVE_THE_WORDS);
+  constexpr PropOptions OVER_THE_GREETING{.barrier = theme::VEIL, .boxLift = 0.3f};
+  constexpr Vec3 ABOVE_THE_WORDS{1.99f, 0.7f};
+  auto& feed = AddLesson<Tutorial_Feed>(screen, "Tutorial_Feed", OVER_THE_GREETING);
+  feed.goldFlyToast = AddGiftNote(feed, "goldFlyToast", "icon_gold", ABOVE_THE_WORDS, 3.8f);
   feed.digestFlyToast = AddGiftNote(feed, "digestFlyToast", "icon_digestive", ABOVE_THE_WORDS);
 
-  auto& evolve = AddLesson<Tutorial_EvoMon>(screen, "Tutorial_EvoMon", {.barrier = VEIL});
+  auto& evolve = AddLesson<Tutorial_EvoMon>(screen, "Tutorial_EvoMon", OVER_THE_GREETING);
   evolve.evoFlyToast = AddGiftNote(evolve, "evoFlyToast", "icon_evo_fruit", ABOVE_THE_WORDS);
 }
 
