@@ -124,8 +124,8 @@ void AddMapLesson(Object& screen) {
 }
 
 void AddItemBoxLesson(Object& screen, pvButton& firstSlotBtn) {
-  auto& lesson =
-      AddLesson<Tutorial_UnlockSlot>(screen, "Tutorial_UnlockSlot", {.barrier = theme::VEIL, .speaker = Speaker::Shopkeeper});
+  auto& lesson = AddLesson<Tutorial_UnlockSlot>(screen, "Tutorial_UnlockSlot",
+                                                {.barrier = theme::VEIL, .speaker = Speaker::Shopkeeper});
   lesson.itemSlotBtn = firstSlotBtn;
   lesson.gemFlyToast = AddGiftNote(lesson, "gemFlyToast", "icon_gem", {1.19f, 0.3f});
 }
