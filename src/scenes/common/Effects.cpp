@@ -192,7 +192,8 @@ Sunburst& AddRays(Object& parent, std::string name, Vec3 at, float diameter, Col
 }
 
 Sprite& AddPrize(Object& parent, std::string name, Vec3 at, float size, float raysDiameter) {
-  AddRays(parent, "rays", at, raysDiameter);
+  // Deeper than gold, which turns to khaki where it fades into a dark ground.
+  AddRays(parent, "rays", at, raysDiameter, Color::Hex(0xffc23c));
   Sprite& picture = AddPicture(parent, std::move(name), {.at = at, .fit = size});
   picture.Owner().Add<PopUp>(0.3f, 0.35f);
   AddEffect(parent, "burst", fx::StarBurst(1.4f), at).playOnEnable = true;

@@ -15,10 +15,14 @@ constexpr Color PINK = Color::Hex(0xff5c9a);
 constexpr Color GREEN = Color::Hex(0x6cc644);
 constexpr Color SKY = Color::Hex(0x6fdcf0);
 constexpr Color VIOLET = Color::Hex(0xa678f0);
+/// For a sunburst on a cream panel, where gold would not show.
+constexpr Color PANEL_RAYS = AMBER.WithAlpha(0.6f);
 /// Over whatever a window stands in front of.
 constexpr Color DUSK = Color::Hex(0x1d1220).WithAlpha(0.68f);
 /// Sets a lesson's speech box and its control in focus off from a busy screen.
 constexpr Color VEIL = DUSK.WithAlpha(0.24f);
+/// Behind a prize that is held up without a panel, so that no text shows through its rays.
+constexpr Color NIGHT = DUSK.WithAlpha(0.94f);
 
 /// No touch target is smaller than this.
 constexpr float LEAST_TOUCH_SIZE = 0.88f;

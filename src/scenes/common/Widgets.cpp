@@ -131,12 +131,14 @@ pvButton& AddRoundButton(Object& parent, std::string name, const RoundButtonOpti
                        .Owner();
   AddPicture(object, "icon", {.sprite = options.icon, .at = {0, diameter * 0.035f}, .fit = diameter * 0.68f});
   pvButton& button = MakeButton(object, {diameter, diameter * 1.07f});
-  if (!options.key.empty()) {
-    button.buttonName = AddLabel(
-        object, "buttonName",
-        {.at = {0, -diameter * 0.55f}, .box = {diameter + 0.3f, 0.26f}, .key = options.key, .style = theme::Caption});
-  }
+  if (!options.key.empty()) button.buttonName = AddButtonCaption(object, diameter, options.key);
   return button;
+}
+
+TextMesh& AddButtonCaption(Object& button, float diameter, std::string_view key) {
+  constexpr Vec2 TAG{1.38f, 0.38f};
+  Sprite& tag = AddPicture(button, "captionTag", {.sprite = "pill", .at = {0, -diameter * 0.52f}, .size = TAG, .color = theme::CREAM});
+  return AddLabel(tag.Owner(), "buttonName", {.box = {TAG.x - 0.16f, 0.26f}, .key = key, .size = 0.24f});
 }
 
 Object& AddShield(Object& parent, std::string name, float z, Color color) {
@@ -180,8 +182,8 @@ WindowParts AddWindow(Object& parent, std::string name, const WindowOptions& opt
 
   TextMesh* title = nullptr;
   if (options.blankTitle || !options.title.empty()) {
-    title =
-        &AddSign(box, "title", {0, options.size.y / 2 - 0.12f}, std::min(4.8f, options.size.x - 1.5f), options.title);
+    // A hair in front of the contents, so that rays pass behind it.
+    title = &AddSign(box, "title", {0, options.size.y / 2 - 0.12f, -0.001f}, std::min(4.8f, options.size.x - 1.5f), options.title);
   }
   return {root, box, blackScreen, title, options.size};
 }

@@ -88,6 +88,8 @@ struct RoundButtonOptions {
   theme::ButtonStyle style = theme::Plain;
 };
 pvButton& AddRoundButton(Object& parent, std::string name, const RoundButtonOptions& options);
+/// A round button's caption, on a tag so that it can be read over any landscape. The label is `buttonName`.
+TextMesh& AddButtonCaption(Object& button, float diameter, std::string_view key);
 
 /// Takes every touch aimed at what lies behind it, and washes the screen in `color`, if any.
 Object& AddShield(Object& parent, std::string name, float z = 0, Color color = Color::Black().WithAlpha(0));

@@ -154,12 +154,11 @@ void AddShow(OvletEndingScene& ending) {
 
 void AddDuplicateNote(OvletEndingScene& ending) {
   auto& note =
-      ending.ending_ui_root_->AddChild("duplicatedMonsterMessageBox", {0, -4.02f}).Add<pvDoNotShowAgainToday>();
+      ending.ending_ui_root_->AddChild("duplicatedMonsterMessageBox", {0, -4.47f}).Add<pvDoNotShowAgainToday>();
   Object& plate =
-      AddPicture(note.Owner(), "DuplicatedMonsterMessage", {.sprite = "card", .size = Vec2{6.6f, 1.36f}}).Owner();
+      AddPicture(note.Owner(), "DuplicatedMonsterMessage", {.sprite = "card", .size = Vec2{6.9f, 1.2f}}).Owner();
   AddLabel(plate, "message",
-           {.at = {-1.0f, 0.04f},
-            .box = {4.1f, 1.0f},
+           {.at = {-0.98f, 0.04f}, .box = {4.5f, 0.66f},
             .key = "DUPLICATED_MON_INFO_MSG",
             .style = theme::Note,
             .color = theme::INK,
@@ -167,7 +166,7 @@ void AddDuplicateNote(OvletEndingScene& ending) {
   note.doNotShowTarget = plate;
   note.doNotShowButton =
       AddButton(plate, "doNotShowButton",
-                {.at = {2.1f, 0.02f}, .size = {2.0f, 0.96f}, .key = "DO_NOT_SHOW_AGAIN", .style = theme::Aside});
+                {.at = {2.33f, 0.03f}, .size = {1.96f, 0.92f}, .key = "DO_NOT_SHOW_AGAIN", .style = theme::Aside});
   ending.duplicatedMonsterMessageBox = note;
 }
 
@@ -175,21 +174,22 @@ void AddEndingInterface(OvletEndingScene& ending) {
   Object& root = AddInterface(ending.Owner(), "ending_ui_root_", depth::CONTROLS);
   ending.ending_ui_root_ = root;
 
-  ending.greetingBox = AddBubble(root, "greetingBox", {.at = {0, -2.5f}, .size = {6.6f, 1.4f}, .tail = Tail::Up});
+  // In the gap that the egg leaves: between its halves, under the reward and over the nest.
+  ending.greetingBox = AddBubble(root, "greetingBox", {.at = {0, -2.14f}, .size = {4.9f, 1.44f}, .tail = Tail::Up});
   ending.greetingBox->Add<PopUp>();
-  TextMesh& message = AddLabel(*ending.greetingBox, "msgTxt", {.at = {0, 0.03f}, .box = {6.0f, 1.05f}, .size = 0.33f});
+  TextMesh& message = AddLabel(*ending.greetingBox, "msgTxt", {.at = {0, 0.03f}, .box = {4.45f, 1.14f}, .size = 0.31f});
   ending.message_typewriter_ = message.Owner().Add<pvTypewriter>();
   ending.message_typewriter_->msgTxt = message;
 
   AddDuplicateNote(ending);
 
-  Object& bar = root.AddChild("bottomButtonBar", {0, -5.5f});
+  Object& bar = root.AddChild("bottomButtonBar", {0, -5.7f});
   ending.bottomButtonBar = bar;
   ending.collBtn = AddButton(bar, "collBtn",
-                             {.at = {-1.8f, 0}, .size = {3.0f, 1.15f}, .key = "COLLECTION", .icon = "icon_collection"});
+                             {.at = {-1.85f, 0}, .size = {3.2f, 1.1f}, .key = "COLLECTION", .icon = "icon_collection"});
   ending.replayBtn =
       AddButton(bar, "replayBtn",
-                {.at = {1.6f, 0}, .size = {3.4f, 1.15f}, .key = "REPLAY", .icon = "icon_egg", .style = theme::Confirm});
+                {.at = {1.68f, 0}, .size = {3.54f, 1.1f}, .key = "REPLAY", .icon = "icon_egg", .style = theme::Confirm});
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void BuildHitNumber(Object& object) {
 void BuildBonusText(Object& object) {
   object.SetLayer(Layer::UI);
   object.SetLocalPosition({0, 0, -0.01f});
-  MakeTextFly(object, {.size = 0.56f, .color = theme::PINK});
+  MakeTextFly(object, {.style = {0.5f, Color::Hex(0xffc4e0), 0.085f}});
 }
 
 void AddHitEffects(Object& screen) {

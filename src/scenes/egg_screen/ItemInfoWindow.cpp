@@ -15,7 +15,7 @@ void AddItemInfoDialog(Object& screen) {
   dialog.closeBtn = window.AddCloseButton("closeBtn");
 
   constexpr Vec3 TILE{0, 1.8f};
-  AddRays(window.box, "rays", TILE, 2.6f);
+  AddRays(window.box, "rays", TILE, 2.6f, theme::PANEL_RAYS);
   dialog.itemSlot = AddItemSlot(window.box, "itemSlot", {.at = TILE, .scale = 1.25f, .clickable = false});
   dialog.itemName = AddWindowItemName(window.box, "itemName", 0.42f);
   dialog.itemDesc = AddWindowAbilities(window.box, "itemDesc", -0.92f, 1.7f, 3);

@@ -29,15 +29,14 @@ void BuildChoiceButton(Object& object) {
   PlaceOnMap(object);
   object.Add<Sprite>(theme::Plain.roundFace).fit = {1.24f, 1.24f};
   AddPicture(object, "icon", {.sprite = Config::PictureOf(Config::ID_LEGEND_BUFF), .at = {0, 0.04f}, .fit = 0.88f});
-  AddLabel(object, "buttonName",
-           {.at = {0, -0.64f}, .box = {1.46f, 0.26f}, .key = "BUFF_GET", .style = theme::Caption});
+  AddButtonCaption(object, 1.16f, "BUFF_GET");
   // A press would end in the colours it was built with, and wipe off the grey of a button that must wait.
   MakeButton(object, {1.16f, 1.24f}).changeColorOnClick = false;
 }
 
 void BuildTooltip(Object& object) {
   PlaceOnMap(object, {1.85f, -0.02f});
-  Object& bubble = AddBubble(object, "bubble", {.size = {2.1f, 0.72f}, .tail = Tail::Left});
+  Object& bubble = AddBubble(object, "bubble", {.size = {2.1f, 0.8f}, .tail = Tail::Left});
   AddLabel(bubble, "text", {.at = {0, 0.03f}, .box = {1.8f, 0.32f}, .key = "LEGEND_BUFF", .size = 0.27f});
   MakeBob(bubble, 0.07f);
 }
@@ -70,7 +69,7 @@ void AddClerk(const WindowParts& window, std::string_view speechKey) {
   MakeBob(AddPicture(row, "picture", {.sprite = "npc_buff", .at = {-1.7f, 0.05f}, .fit = 2.8f}).Owner(), 0.05f);
   AddNameTag(row, {-1.7f, -1.3f}, "BUFF_NPC_NAMETAG");
   Object& bubble = AddBubble(row, "speech", {.at = {1.2f, 0.1f}, .size = {3.1f, 1.8f}, .tail = Tail::Left});
-  AddLabel(bubble, "text", {.at = {0, 0.03f}, .box = {2.8f, 1.4f}, .key = speechKey, .size = 0.28f});
+  AddLabel(bubble, "text", {.at = {0, 0.03f}, .box = {2.7f, 1.4f}, .key = speechKey, .size = 0.27f});
 }
 
 /// How many buffs are left today, below the clerk's words. The number is named `name`.
@@ -134,7 +133,7 @@ void BuildFxWindow(Object& object) {
   Object& root = AddInterface(object, "visibleRoot", WINDOW_Z - 0.1f);
   root.Hide();
   applied.visibleRoot = root;
-  AddShield(root, "shield", 0, theme::DUSK);
+  AddShield(root, "shield", 0, theme::NIGHT);
   applied.buffImage = AddPrize(root, "buffImage", {0, 0.8f}, 2.6f, 6.6f);
   applied.buffLabel = AddLabel(root, "buffLabel", {.at = {0, -1.4f}, .box = {6.6f, 0.8f}, .style = theme::Banner});
   applied.buffLabel->Owner().Add<PopUp>(0.5f, 0.3f);
@@ -144,7 +143,7 @@ void BuildInfoWindow(Object& object) {
   auto& info = object.Add<OvletRewardBuffInfoWindow>();
   const WindowParts window = AddBuffWindow(info, 6.8f, "BUFF_APPLIED");
   const Vec3 iconAt{0, 1.6f};
-  AddRays(window.box, "rays", iconAt, 2.7f, theme::AMBER.WithAlpha(0.6f));
+  AddRays(window.box, "rays", iconAt, 2.7f, theme::PANEL_RAYS);
   info.buffImage = AddPicture(window.box, "buffImage", {.at = iconAt, .fit = 1.8f});
   MakeBob(info.buffImage->Owner(), 0.06f);
   info.buffInfoLabel = AddLabel(window.box, "buffInfoLabel", {.at = {0, -0.2f}, .box = {5.5f, 1.0f}});

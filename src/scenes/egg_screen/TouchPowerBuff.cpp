@@ -30,7 +30,7 @@ pvDialog& AddBuffDialog(Object& parent, std::string name, bool hasTitle) {
   const float foot = -window.size.y / 2;
 
   const Vec3 signAt{0, foot + 4.15f};
-  AddRays(window.box, "rays", signAt, 2.5f, theme::AMBER.WithAlpha(0.6f));
+  AddRays(window.box, "rays", signAt, 2.5f, theme::PANEL_RAYS);
   AddEffect(window.box, "twinkle", fx::Twinkle({5.4f, 2.1f}, {theme::AMBER}), signAt).playOnEnable = true;
   Object& sign = AddPicture(window.box, "buffSign", {.at = signAt, .fit = 4.4f}).Owner();
   sign.Add<pvLocalizedSprite>().localizationKey = "TOUCH_POWER_BUFF_IMG";

@@ -45,7 +45,7 @@ void AddSelectedItem(ItemBoxDisplay& display) {
 void AddEquipEffect(ItemBoxDisplay& display) {
   Object& root = display.Owner().AddChild("equipFxRoot", {0, 0.9f, -1.2f});
   display.equipFxRoot = root;
-  AddPicture(root, "shade", {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::DUSK});
+  AddPicture(root, "shade", {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::NIGHT});
   display.equipFx_itemImg = AddPrize(root, "equipFx_itemImg", {}, 2.8f, 6.4f);
   AddSign(root, "text", {0, -2.1f}, 5, "EQUIP_SUCCESS_MSG");
 }
@@ -75,7 +75,7 @@ void AddUnlockDialog(Object& screen) {
   auto& dialog = screen.AddChild("ItemSlotUnlockDialog").Add<ItemSlotUnlockDialog>();
   // High enough to stay clear of the lesson's speech box.
   Object& box = AddQuestion(dialog, {.size = {6.2f, 6.4f}, .title = "SLOT_UNLOCK", .at = {0, 0.5f}}).box;
-  AddRays(box, "rays", {0, 1.5f}, 2.5f);
+  AddRays(box, "rays", {0, 1.5f}, 2.5f, theme::PANEL_RAYS);
   Sprite& tile = AddTileGround(box, "tile", {0, 1.5f}, ITEM_TILE_SIZE * 1.1f);
   AddPicture(tile.Owner(), "lock", {.sprite = "icon_lock", .fit = 0.95f});
   dialog.itemTypeRibbonTxt = AddTagLabel(AddTileTag(tile, "ribbon"), "itemTypeRibbonTxt");

@@ -90,7 +90,7 @@ void AddCompoundDialog(Object& screen) {
   dialog.visibleRoot = window.root;
 
   const Vec3 missileAt{0, 1.9f};
-  AddRays(window.box, "rays", missileAt, 2.6f, theme::AMBER.WithAlpha(0.6f));
+  AddRays(window.box, "rays", missileAt, 2.6f, theme::PANEL_RAYS);
   MakeBob(
       AddPicture(window.box, "nucleus", {.sprite = "nucleus", .at = missileAt, .fit = 2.1f, .rotation = -25}).Owner());
   dialog.messageLabel = AddLabel(window.box, "messageLabel", {.at = {0, 0.05f}, .box = {5.6f, 1.25f}});
@@ -102,7 +102,7 @@ void AddCompoundDialog(Object& screen) {
 /// A hidden root that darkens what lies behind it.
 Object& AddEffectRoot(Component& effect, std::string name) {
   Object& root = AddPicture(effect.Owner(), std::move(name),
-                            {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::DUSK.WithAlpha(0.94f)})
+                            {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::NIGHT})
                      .Owner();
   root.Hide();
   return root;

@@ -41,7 +41,7 @@ void AddGiftButton(AttendController& attend) {
   attend.showMainBtn =
       AddRoundButton(corner, "showMainBtn", {.icon = "icon_gift", .diameter = 1.0f, .key = "DAILY_GIFT", .style = theme::Aside});
   Object& tooltip =
-      AddBubble(corner, "giftTooltip", {.at = {2.0f, -0.1f}, .size = {2.45f, 0.7f}, .tail = Tail::Left});
+      AddBubble(corner, "giftTooltip", {.at = {2.05f, -0.1f}, .size = {2.45f, 0.8f}, .tail = Tail::Left});
   AddLabel(tooltip, "message", {.at = {0, 0.02f}, .box = {2.2f, 0.4f}, .key = "GET_ATTEND_GIFT", .size = 0.27f});
   MakeBob(tooltip, 0.08f);
   attend.giftTooltip = tooltip;

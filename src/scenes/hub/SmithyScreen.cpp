@@ -69,7 +69,7 @@ void AddMyItems(Object& screen) {
 void AddEnchantDialog(Object& screen) {
   auto& dialog = screen.AddChild("EnchantDialog").Add<EnchantDialog>();
   Object& box = AddQuestion(dialog, {.size = {6.4f, 7.9f}, .title = "DO_YOU_WANT_TO_ENCHANT"}).box;
-  AddRays(box, "rays", {0, 2.25f}, 2.5f);
+  AddRays(box, "rays", {0, 2.25f}, 2.5f, theme::PANEL_RAYS);
   const ItemPicture picture = AddItemPicture(AddTileGround(box, "tile", {0, 2.25f}, ITEM_TILE_SIZE * 1.25f));
   dialog.itemImg = picture.itemImg;
   dialog.itemLevel = picture.itemLevel;
@@ -89,11 +89,10 @@ SpriteAnimator::Clip HammerBlows() {
 }
 
 void AddEnchant(Object& screen) {
-  constexpr Color DARKNESS = theme::DUSK.WithAlpha(0.94f);
   Object& object = AddInterface(screen, "EnchantController", ENCHANT_DEPTH);
   auto& controller = object.Add<EnchantController>();
 
-  Object& forging = AddShield(object, "enchantAnimRoot", 0, DARKNESS);
+  Object& forging = AddShield(object, "enchantAnimRoot", 0, theme::NIGHT);
   controller.enchantAnimRoot = forging;
   AddPicture(forging, "glow", {.sprite = "fx_glow", .at = {0, 0.4f}, .fit = 9, .color = theme::AMBER.WithAlpha(0.8f)});
   controller.enchantAnim =
@@ -102,7 +101,7 @@ void AddEnchant(Object& screen) {
   AddEffect(forging, "embers", Embers(), {1.4f, 0}).playOnEnable = true;
   AddLabel(forging, "text", {.at = {0, -2.4f}, .box = {6, 0.7f}, .key = "ENCHANT_ANIM_MSG", .style = theme::Banner});
 
-  Object& success = AddShield(object, "successRoot", 0, DARKNESS);
+  Object& success = AddShield(object, "successRoot", 0, theme::NIGHT);
   controller.successRoot = success;
   controller.itemImg = AddPrize(success, "itemImg", {0, 0.9f}, 3.2f, 7.4f);
   controller.itemLevel = AddLabel(

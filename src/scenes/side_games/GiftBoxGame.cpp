@@ -124,7 +124,7 @@ void BuildResultWindow(Object& object) {
   const WindowParts window = AddWindow(object, "VisibleRoot", {.size = {6.8f, 7.4f}, .title = "RECEIVED_GIFTS"});
   constexpr Vec3 BOX_IMAGE_AT{0, 1.65f};
   result.VisibleRoot = window.root;
-  AddRays(window.box, "rays", BOX_IMAGE_AT, 3.4f, theme::AMBER.WithAlpha(0.6f));
+  AddRays(window.box, "rays", BOX_IMAGE_AT, 3.4f, theme::PANEL_RAYS);
   result.BoxImage = AddPicture(window.box, "BoxImage", {.at = BOX_IMAGE_AT, .fit = 2.7f});
   MakeBob(result.BoxImage->Owner());
   AddEffect(window.box, "twinkle", fx::Twinkle({5, 2.4f}, {theme::AMBER}), BOX_IMAGE_AT).playOnEnable = true;
@@ -167,7 +167,7 @@ void AddGiftBoxGame(Object& screen, Object& gameUiRoot) {
   rub.minRubDistance = EggTouchController::RUB_WIDTH_SENSIBILITY;
 
   // A rubbing finger makes thirty numbers a second: they rise fast and evenly, or they would pile up.
-  const RisingTextOptions hitNumber{.size = 0.42f, .height = 3.6f, .seconds = 0.36f};
+  const RisingTextOptions hitNumber{.size = 0.4f, .height = 4.2f, .seconds = 0.34f};
   AddToastQueue(object, GiftOvletManager::TOUCH_POWER_TOAST, 16, hitNumber, Ease::Linear);
   AddToastQueue(object, GiftOvletManager::GOLD_TOUCH_TOAST, 16, hitNumber, Ease::Linear);
   AddEffectQueue(object, GiftOvletManager::TOUCH_FX, 14, fx::Sparks());
