@@ -43,12 +43,12 @@ TEST_F(RewardBuffTest, LegendBuffNeedsAClearedStageAndRareBuffDoesNot) {
   GiveBuff(Config::ID_LEGEND_BUFF, 5min);
   Start("OvletScene", 2);
   EXPECT_THAT(Chances(), ElementsAre(6, 1, 11));
-  EXPECT_FALSE(inspect::IsShown("LegendIcon"));
+  EXPECT_FALSE(inspect::IsShown("_currBuffIcon"));
 
   GiveBuff(Config::ID_RARE_BUFF, 5min);
   Start("OvletScene", 2);
   EXPECT_THAT(Chances(), ElementsAre(11, 1, 6));
-  EXPECT_TRUE(inspect::IsShown("RareIcon"));
+  EXPECT_TRUE(inspect::IsShown("_currBuffIcon"));
 }
 
 TEST_F(RewardBuffTest, TiltsTheEggInPlayAndBlinksBeforeItEnds) {
@@ -58,13 +58,13 @@ TEST_F(RewardBuffTest, TiltsTheEggInPlayAndBlinksBeforeItEnds) {
   for (int draw = 0; draw < 8; ++draw) game.dice.Force(0.62);
   OvletScene::Instance->NewGame();
   EXPECT_THAT(Chances(), ElementsAre(6, 6, 6));
-  EXPECT_FALSE(Blinks("LegendIcon"));
+  EXPECT_FALSE(Blinks("_currBuffIcon"));
   game.Wait(4);
-  EXPECT_TRUE(Blinks("LegendIcon"));
+  EXPECT_TRUE(Blinks("_currBuffIcon"));
 
   game.Wait(61);
   EXPECT_THAT(Chances(), ElementsAre(6, 1, 11));
-  EXPECT_FALSE(inspect::IsShown("LegendIcon"));
+  EXPECT_FALSE(inspect::IsShown("_currBuffIcon"));
   EXPECT_EQ(DB::Read_CurrBuffId(), Config::ID_NO_BUFF);
   EXPECT_TRUE(OvletRewardManager::PickedReward().Is(OvletRewardConf::ID_LegendMon));
 }
@@ -74,7 +74,7 @@ TEST_F(RewardBuffTest, RestsFromABreakUntilTheNextEggWhileItsTimeRunsOn) {
   Start("OvletScene", 1);
   Egg::Instance->ApplyDamage(Egg::Instance->FullHp());
   EXPECT_THAT(Chances(), ElementsAre(6, 1, 11));
-  EXPECT_FALSE(inspect::IsShown("RareIcon"));
+  EXPECT_FALSE(inspect::IsShown("_currBuffIcon"));
 
   game.Wait(60);
   OvletScene::Instance->NewGame();

@@ -43,8 +43,8 @@ TEST_F(GiftBoxTest, WaitsOnFiveStagesUntilAMonsterIsCaughtThere) {
 TEST_F(GiftBoxTest, AGiftComesWhenItsDrawIsBelowItsChance) {
   // Draws of 99, 79, 20, 29 and 10 against chances of 100, 80, 20, 30 and 10.
   OpenBox({0.995, 0.795, 0.205, 0.295, 0.105});
-  for (const auto name : {"Buff", "Digestive", "EvoFruit"}) EXPECT_TRUE(inspect::IsShown(name)) << name;
-  for (const auto name : {"EnchantStone", "Gem"}) EXPECT_FALSE(inspect::IsShown(name)) << name;
+  for (const auto name : {"gifts[0]", "gifts[1]", "gifts[3]"}) EXPECT_TRUE(inspect::IsShown(name)) << name;
+  for (const auto name : {"gifts[2]", "gifts[4]"}) EXPECT_FALSE(inspect::IsShown(name)) << name;
 }
 
 TEST_F(GiftBoxTest, GiftsThatDrawOnePlaceStillStandApart) {
@@ -53,16 +53,16 @@ TEST_F(GiftBoxTest, GiftsThatDrawOnePlaceStillStandApart) {
   const auto touchBox = [](const char* name) {
     return inspect::ShownObjects(name).at(0)->Get<BoxCollider>().WorldBounds();
   };
-  EXPECT_FALSE(touchBox("Buff").Contains(touchBox("Digestive").Center()));
+  EXPECT_FALSE(touchBox("gifts[0]").Contains(touchBox("gifts[1]").Center()));
 }
 
 TEST_F(GiftBoxTest, OpensOnlyOnce) {
   OpenBox({0, 1, 1, 1, 1});
-  Tap("Buff");
+  Tap("gifts[0]");
   GiftOvletManager::instance->ApplyDamageToGiftBox(1);
   game.Wait(3);
   EXPECT_EQ(game.audio.CountOf("gift_box_open"), 1);
-  EXPECT_FALSE(inspect::IsShown("Buff"));
+  EXPECT_FALSE(inspect::IsShown("gifts[0]"));
 }
 
 }  // namespace

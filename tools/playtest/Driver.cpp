@@ -155,7 +155,10 @@ void Driver::PressKey(Words& words) {
   Playing().Press(back ? Key::Back : Key::Menu);
 }
 
-void Driver::Wait(Words& words) { Playing().Wait(words.Number()); }
+void Driver::Wait(Words& words) {
+  const double seconds = words.Number();
+  if (!game_->device.quitRequested) Playing().Wait(seconds);
+}
 
 void Driver::Await(Words& words) {
   const double deadline = Time::Now() + words.Number();

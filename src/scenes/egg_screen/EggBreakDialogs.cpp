@@ -47,6 +47,7 @@ void AddNextStageCard(StageClearDialog& dialog) {
   const WindowParts window = AddCelebration(dialog.Owner(), "defaultRoot", {6.4f, 7.4f}, "STAGE_CLEAR");
   dialog.defaultRoot = window.root;
   dialog.defaultBox = window.box;
+  window.box.name = "defaultBox";
   dialog.blackScreen = window.blackScreen;
   dialog.defaultBox_CloseBtn = window.AddCloseButton("defaultBox_CloseBtn");
   AddLabel(window.box, "cheer",
@@ -70,6 +71,7 @@ void AddNextStageCard(StageClearDialog& dialog) {
   for (const auto& sprite : dialog.nextStageBtn->Owner().FindAllInTree<Sprite>()) {
     if (sprite->Owner().name == "icon") dialog.nextStageBtnIcon = sprite;
   }
+  dialog.nextStageBtnIcon->Owner().name = "nextStageBtnIcon";
   dialog.replayBtn =
       AddButton(window.box, "replayBtn",
                 {.at = {0, -2.78f}, .size = {4.8f, 1.0f}, .key = "CONTINUE_COLLECT_LEGEND", .icon = "icon_egg"});
@@ -80,7 +82,9 @@ void AddAllClearBox(StageClearDialog& dialog) {
   const WindowParts window = AddCelebration(dialog.Owner(), "allClearRoot", {6.4f, 7.4f}, "CONGRATULATION");
   dialog.allClearRoot = window.root;
   dialog.allClearBox = window.box;
+  window.box.name = "allClearBox";
   dialog.allClear_blackScreen = window.blackScreen;
+  window.blackScreen.Owner().name = "allClear_blackScreen";
   dialog.allClear_CloseBtn = window.AddCloseButton("allClear_CloseBtn");
 
   // The eight stages in an arch around the crown.

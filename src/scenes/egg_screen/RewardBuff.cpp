@@ -26,6 +26,7 @@ void PlaceOnMap(Object& object, Vec2 offset = {}) {
 }
 
 void BuildChoiceButton(Object& object) {
+  object.name = "_buffChoiceButton";
   PlaceOnMap(object);
   object.Add<Sprite>(theme::Plain.roundFace).fit = {1.24f, 1.24f};
   AddPicture(object, "icon", {.sprite = Config::PictureOf(Config::ID_LEGEND_BUFF), .at = {0, 0.04f}, .fit = 0.88f});
@@ -35,6 +36,7 @@ void BuildChoiceButton(Object& object) {
 }
 
 void BuildTooltip(Object& object) {
+  object.name = "_buffChoiceButtonTooltip";
   PlaceOnMap(object, {1.85f, -0.02f});
   Object& bubble = AddBubble(object, "bubble", {.size = {2.1f, 0.8f}, .tail = Tail::Left});
   AddLabel(bubble, "text", {.at = {0, 0.03f}, .box = {1.8f, 0.32f}, .key = "LEGEND_BUFF", .size = 0.27f});
@@ -42,6 +44,7 @@ void BuildTooltip(Object& object) {
 }
 
 void BuildIcon(Object& object, int buffId) {
+  object.name = "_currBuffIcon";
   object.SetLayer(Layer::UI);
   object.Add<Sprite>(Config::PictureOf(buffId)).fit = {1.08f, 1.08f};
   AddRays(object, "rays", {0, 0, 0.01f}, 1.6f);

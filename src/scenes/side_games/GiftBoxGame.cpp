@@ -28,6 +28,7 @@ constexpr std::array<Vec2, 7> GIFT_PLACES{
 constexpr std::array GIFT_PICTURES{"icon_touch_power_buff", "reward7", "reward5", "reward6", "drop_gem"};
 
 void BuildBox(Object& object, int stageId) {
+  object.name = "giftBox";
   const GiftOvletConfig::GiftBox& config = GiftOvletConfig::GetGiftBox(stageId);
   auto& box = object.Add<GiftOvletBox>();
   box.boxId = stageId;
@@ -44,6 +45,7 @@ void BuildBox(Object& object, int stageId) {
 }
 
 void BuildGift(Object& object, const GiftOvletConfig::Gift& config) {
+  object.name = Indexed("gifts", static_cast<std::size_t>(config.giftType));
   auto& gift = object.Add<GiftOvletGift>();
   gift.giftType = config.giftType;
   gift.baseGiveCount = config.giveCount;

@@ -98,6 +98,7 @@ void BuildItemGift(Object& object) {
 }
 
 void BuildItemGiftButton(Object& object) {
+  object.name = "_tutoStartBtn";
   object.SetLayer(Layer::UI);
   object.SetLocalPosition({2.8f, -3.9f, depth::CONTROLS * 2});
   AddRays(object, "rays", {}, 2.1f);

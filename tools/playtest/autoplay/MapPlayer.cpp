@@ -24,8 +24,8 @@ bool MapPlayer::TakeDailyGift() {
 
 bool MapPlayer::TakeBuff() {
   // It brings legends, which no egg holds before the first stage is cleared.
-  if (StageHelper::HighestOpenStage() == 1 || !inspect::IsShown("BuffChoiceButtonTooltip") ||
-      !hand_.Tap("BuffChoiceButton"))
+  if (StageHelper::HighestOpenStage() == 1 || !inspect::IsShown("_buffChoiceButtonTooltip") ||
+      !hand_.Tap("_buffChoiceButton"))
     return false;
   if (hand_.TapSoon("legendButton"))
     NoteWhen(Deed::TimedBuff, [] { return OvletRewardBuff::DB::Get_RemainBuffSecond() > 0; });

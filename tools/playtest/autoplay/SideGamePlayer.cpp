@@ -9,21 +9,19 @@ namespace ovlet::autoplay {
 namespace {
 
 constexpr double BETWEEN_LOOKS = 0.5;
-constexpr std::array GIFTS{"Buff", "Digestive", "EnchantStone", "EvoFruit", "Gem"};
-
-bool IsGiftBox(std::string_view name) { return name.starts_with("GiftBox") && std::isdigit(name.back()); }
+constexpr std::array GIFTS{"gifts[0]", "gifts[1]", "gifts[2]", "gifts[3]", "gifts[4]"};
 
 }  // namespace
 
 bool SideGamePlayer::Move() {
   std::string sign;
   CurrentWorld().ForEachShown([&](Object& object) {
-    if (object.name == "gold_game_ui_root_" || object.name == "gameBackground" || IsGiftBox(object.name))
+    if (object.name == "gold_game_ui_root_" || object.name == "gameBackground" || object.name == "giftBox")
       sign = object.name;
   });
   if (sign.empty()) return !inspect::IsShown("itemBoxBtn") && PickUpGift();
 
-  if (IsGiftBox(sign)) {
+  if (sign == "giftBox") {
     OpenBox(sign);
   } else if (sign == "gameBackground") {
     Catch(Deed::BombGame, "okButton");
