@@ -65,14 +65,32 @@ SDL_Window* OpenFittingWindow(const Assets& assets) {
   return window;
 }
 
+/// Whether the OpenGL that is current is itself computed by the processor, as on a machine without a GPU.
+bool IsEmulatedGl() {
+  constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+  using GetString = const char* (*)(unsigned);
+  if (!SDL_GL_GetCurrentContext()) return false;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window& window) {
+  constexpr const char* FAILURE = "cannot draw in the window";
+  SDL_Renderer* renderer = OrThrow(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), FAILURE);
+  // Our own painter does that job with a fraction of the time and the memory.
+  if (IsSet("SDL_RENDER_DRIVER") || !IsEmulatedGl()) return renderer;
+  SDL_DestroyRenderer(renderer);
+  return OrThrow(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), FAILURE);
+}
+
 }  // namespace
 
 class Window::Impl {
  public:
   explicit Impl(const Assets& assets)
       : window_(OpenFittingWindow(assets)),
-        renderer_(
-            OrThrow(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
+        renderer_(OpenRenderer(*window_)),
         onGpu_(GpuPainter::Suits(*renderer_)),
         gpu_(*renderer_),
         frames_(assets, onGpu_ ? static_cast<Painter&>(gpu_) : software_) {
@@ -147,7 +165,9 @@ class Window::Impl {
 Window::Window(const Assets& assets) : impl_(std::make_unique<Impl>(assets)) {}
 Window::~Window() = default;
 
-void Window::Run(Engine& engine, MixerAudio& audio, const bool& quitRequested) { impl_->Run(engine, audio, quitRequested); }
+void Window::Run(Engine& engine, MixerAudio& audio, const bool& quitRequested) {
+  impl_->Run(engine, audio, quitRequested);
+}
 
 void Window::ReportFailure(std::string_view message) {
   fmt::print(stderr, "ovlet: {}\n", message);

@@ -40,7 +40,7 @@ shows() {
 
 # launch [PROGRAM]    starts the game, as $game
 launch() {
-  SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software} "${1:-$build/ovlet}" >game.log 2>&1 &
+  "${1:-$build/ovlet}" >game.log 2>&1 &
   game=$!
 }
 
