@@ -194,9 +194,7 @@ class Brush {
 
 #ifdef __x86_64__
 /// The same code, compiled a second time for processors that hold a whole batch in one register.
-[[gnu::target("avx2"), gnu::flatten]] void PaintWide(const Brush& brush, const Scratch& rows) {
-  brush.Paint(rows);
-}
+[[gnu::target("avx2"), gnu::flatten]] void PaintWide(const Brush& brush, const Scratch& rows) { brush.Paint(rows); }
 #endif
 
 /// Twice as large each way.

@@ -13,13 +13,13 @@
 #include "hub/collection/MonsterScene.h"
 #include "hub/map/MapScene.h"
 #include "text/pvLang.h"
+#include "tutorials/Tutorial_Feed.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvBannerAdManager.h"
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvVidloAdManager.h"
 #include "uikit/pvWindowManager.h"
-#include "tutorials/Tutorial_Feed.h"
 
 namespace ovlet {
 

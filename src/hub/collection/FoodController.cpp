@@ -7,10 +7,10 @@
 #include "hub/collection/DigestController.h"
 #include "hub/collection/FoodAnimationPlayer.h"
 #include "text/pvLang.h"
+#include "tutorials/Tutorial_EvoMon.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvToast.h"
-#include "tutorials/Tutorial_EvoMon.h"
 
 namespace ovlet {
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/Resources.h"
 #include "hub/item_box/ItemBoxDisplay.h"
 #include "hub/item_box/ItemSlotUnlockDialog.h"
+#include "tutorials/Tutorial_UnlockSlot.h"
 #include "uikit/TopGIB.h"
 #include "uikit/pvAudioPlayer.h"
 #include "uikit/pvSkippableInterstitialAd.h"
 #include "uikit/pvWindowManager.h"
-#include "tutorials/Tutorial_UnlockSlot.h"
 
 namespace ovlet {
 

@@ -18,7 +18,8 @@ class ConfirmWindow : public Component {
   virtual void OnYes() {}
 
   void OnEnable() override {
-    for (const auto& button : {yesBtn, noBtn, blackScreen}) Listen(button->OnButtonClick, &ConfirmWindow::OnButtonClick);
+    for (const auto& button : {yesBtn, noBtn, blackScreen})
+      Listen(button->OnButtonClick, &ConfirmWindow::OnButtonClick);
   }
 
  private:

@@ -9,7 +9,9 @@ namespace ovlet {
 /// What a slot, an item or an enchant costs. Every part of it is paid.
 struct Price {
   static Price ToBuy(const Item& item) { return {.gems = item.PriceGem(), .gold = item.PriceGold()}; }
-  static Price ToEnchant(const Item& item) { return {item.EnchantCostGem(), item.EnchantCostStone(), item.EnchantCostGold()}; }
+  static Price ToEnchant(const Item& item) {
+    return {item.EnchantCostGem(), item.EnchantCostStone(), item.EnchantCostGold()};
+  }
 
   int gems = 0;
   /// Absent where stones play no part.

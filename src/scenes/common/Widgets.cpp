@@ -137,7 +137,8 @@ pvButton& AddRoundButton(Object& parent, std::string name, const RoundButtonOpti
 
 TextMesh& AddButtonCaption(Object& button, float diameter, std::string_view key) {
   constexpr Vec2 TAG{1.38f, 0.38f};
-  Sprite& tag = AddPicture(button, "captionTag", {.sprite = "pill", .at = {0, -diameter * 0.52f}, .size = TAG, .color = theme::CREAM});
+  Sprite& tag = AddPicture(button, "captionTag",
+                           {.sprite = "pill", .at = {0, -diameter * 0.52f}, .size = TAG, .color = theme::CREAM});
   return AddLabel(tag.Owner(), "buttonName", {.box = {TAG.x - 0.16f, 0.26f}, .key = key, .size = 0.24f});
 }
 
@@ -183,7 +184,8 @@ WindowParts AddWindow(Object& parent, std::string name, const WindowOptions& opt
   TextMesh* title = nullptr;
   if (options.blankTitle || !options.title.empty()) {
     // A hair in front of the contents, so that rays pass behind it.
-    title = &AddSign(box, "title", {0, options.size.y / 2 - 0.12f, -0.001f}, std::min(4.8f, options.size.x - 1.5f), options.title);
+    title = &AddSign(box, "title", {0, options.size.y / 2 - 0.12f, -0.001f}, std::min(4.8f, options.size.x - 1.5f),
+                     options.title);
   }
   return {root, box, blackScreen, title, options.size};
 }

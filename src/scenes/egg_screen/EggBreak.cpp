@@ -158,7 +158,8 @@ void AddDuplicateNote(OvletEndingScene& ending) {
   Object& plate =
       AddPicture(note.Owner(), "DuplicatedMonsterMessage", {.sprite = "card", .size = Vec2{6.9f, 1.2f}}).Owner();
   AddLabel(plate, "message",
-           {.at = {-0.98f, 0.04f}, .box = {4.5f, 0.66f},
+           {.at = {-0.98f, 0.04f},
+            .box = {4.5f, 0.66f},
             .key = "DUPLICATED_MON_INFO_MSG",
             .style = theme::Note,
             .color = theme::INK,
@@ -187,9 +188,9 @@ void AddEndingInterface(OvletEndingScene& ending) {
   ending.bottomButtonBar = bar;
   ending.collBtn = AddButton(bar, "collBtn",
                              {.at = {-1.85f, 0}, .size = {3.2f, 1.1f}, .key = "COLLECTION", .icon = "icon_collection"});
-  ending.replayBtn =
-      AddButton(bar, "replayBtn",
-                {.at = {1.68f, 0}, .size = {3.54f, 1.1f}, .key = "REPLAY", .icon = "icon_egg", .style = theme::Confirm});
+  ending.replayBtn = AddButton(
+      bar, "replayBtn",
+      {.at = {1.68f, 0}, .size = {3.54f, 1.1f}, .key = "REPLAY", .icon = "icon_egg", .style = theme::Confirm});
 }
 
 }  // namespace

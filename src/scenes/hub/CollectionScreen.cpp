@@ -4,8 +4,8 @@
 #include "scenes/common/TopBar.h"
 #include "scenes/hub/MonsterTile.h"
 #include "scenes/hub/MonsterView.h"
-#include "uikit/PopUp.h"
 #include "scenes/tutorials/Lessons.h"
+#include "uikit/PopUp.h"
 
 namespace ovlet {
 namespace {

@@ -101,9 +101,9 @@ void AddCompoundDialog(Object& screen) {
 
 /// A hidden root that darkens what lies behind it.
 Object& AddEffectRoot(Component& effect, std::string name) {
-  Object& root = AddPicture(effect.Owner(), std::move(name),
-                            {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::NIGHT})
-                     .Owner();
+  Object& root =
+      AddPicture(effect.Owner(), std::move(name), {.sprite = "white", .size = Camera::SIZE * 2, .color = theme::NIGHT})
+          .Owner();
   root.Hide();
   return root;
 }

@@ -42,7 +42,9 @@ void AddLockedLook(MapStageButton& stage) {
   Object& lock = stage.Owner().AddChild("lockRoot");
   stage.lockRoot = lock;
   AddPicture(lock, "emblem", {.sprite = "stage_locked", .at = EMBLEM_AT + Vec3{0, -0.28f}, .fit = 1.5f});
-  Object& plate = AddPicture(lock, "plate", {.sprite = "pill", .at = {0, -1.63f}, .size = Vec2{2.1f, 0.48f}, .color = theme::SOFT_INK}).Owner();
+  Object& plate = AddPicture(lock, "plate",
+                             {.sprite = "pill", .at = {0, -1.63f}, .size = Vec2{2.1f, 0.48f}, .color = theme::SOFT_INK})
+                      .Owner();
   stage.lockName = AddLabel(plate, "lockName", {.box = {1.9f, 0.32f}, .style = theme::OnPlate, .size = 0.25f});
 }
 
@@ -76,7 +78,8 @@ void AddLandscape(MapScene& scene, Object& screen) {
 }
 
 void AddCollectionBar(MapScene& scene, Object& controls) {
-  pvProgressBar& bar = AddCountingBar(controls, "collectionBar", {.at = {-1.1f, 5.12f}, .size = {3.2f, 0.52f}, .fill = "bar_blue"});
+  pvProgressBar& bar =
+      AddCountingBar(controls, "collectionBar", {.at = {-1.1f, 5.12f}, .size = {3.2f, 0.52f}, .fill = "bar_blue"});
   bar.labelType = pvProgressBar::LabelTypes::ValueNumber;
   bar.valueLabel = AddLabel(bar.Owner(), "valueLabel", {.box = {2.4f, 0.36f}, .style = theme::Count});
   // Clear of the fill, so that the first catches show.
@@ -93,7 +96,8 @@ void AddPlaces(MapScene& scene, Object& controls) {
   const auto addPlace = [&](const char* name, const char* icon, const char* key) -> pvButton& {
     pvButton& button = AddRoundButton(controls, name, {.at = {std::exchange(x, x + 1.4f), -5.39f}, .icon = icon});
     // Written straight on the shelf: five tags would touch.
-    button.buttonName = AddLabel(button.Owner(), "buttonName", {.at = {0, -0.78f}, .box = {1.34f, 0.28f}, .key = key, .size = 0.24f});
+    button.buttonName =
+        AddLabel(button.Owner(), "buttonName", {.at = {0, -0.78f}, .box = {1.34f, 0.28f}, .key = key, .size = 0.24f});
     // The name can be pressed too.
     auto& touch = button.Owner().Get<BoxCollider>();
     touch.size.y += 0.36f;

@@ -38,10 +38,9 @@ TextMesh& AddGiftCard(Object& box, std::string name, const GiftCard& gift) {
 
 void AddGiftButton(AttendController& attend) {
   Object& corner = attend.Owner().AddChild("corner", {-2.8f, -4.02f, depth::CONTROLS});
-  attend.showMainBtn =
-      AddRoundButton(corner, "showMainBtn", {.icon = "icon_gift", .diameter = 1.0f, .key = "DAILY_GIFT", .style = theme::Aside});
-  Object& tooltip =
-      AddBubble(corner, "giftTooltip", {.at = {2.05f, -0.1f}, .size = {2.45f, 0.8f}, .tail = Tail::Left});
+  attend.showMainBtn = AddRoundButton(
+      corner, "showMainBtn", {.icon = "icon_gift", .diameter = 1.0f, .key = "DAILY_GIFT", .style = theme::Aside});
+  Object& tooltip = AddBubble(corner, "giftTooltip", {.at = {2.05f, -0.1f}, .size = {2.45f, 0.8f}, .tail = Tail::Left});
   AddLabel(tooltip, "message", {.at = {0, 0.02f}, .box = {2.2f, 0.4f}, .key = "GET_ATTEND_GIFT", .size = 0.27f});
   MakeBob(tooltip, 0.08f);
   attend.giftTooltip = tooltip;

@@ -50,9 +50,9 @@ void AddSmith(Object& screen) {
   panel.currAbility = AddCardDescription(view, "currAbility");
   panel.costRoot = view.AddChild("costRoot");
   AddCosts(panel, *panel.costRoot, {-1.2f, CARD_FOOT});
-  panel.enchantBtn =
-      AddButton(view, "enchantBtn",
-                {.at = {2.14f, CARD_FOOT}, .size = {2.24f, CARD_BUTTON_HEIGHT}, .key = "ENCHANT", .style = theme::Confirm});
+  panel.enchantBtn = AddButton(
+      view, "enchantBtn",
+      {.at = {2.14f, CARD_FOOT}, .size = {2.24f, CARD_BUTTON_HEIGHT}, .key = "ENCHANT", .style = theme::Confirm});
   panel.maxEnchantedMsg = AddDoneMark(view, "maxEnchantedMsg", "MAX_ENCHANT_COMPLETE", 0, 4.4f);
 }
 
@@ -95,8 +95,9 @@ void AddEnchant(Object& screen) {
   Object& forging = AddShield(object, "enchantAnimRoot", 0, theme::NIGHT);
   controller.enchantAnimRoot = forging;
   AddPicture(forging, "glow", {.sprite = "fx_glow", .at = {0, 0.4f}, .fit = 9, .color = theme::AMBER.WithAlpha(0.8f)});
-  controller.enchantAnim =
-      AddPicture(forging, "enchantAnim", {.sprite = "enchant_1", .at = {0, 1}, .fit = 5.4f}).Owner().Add<SpriteAnimator>();
+  controller.enchantAnim = AddPicture(forging, "enchantAnim", {.sprite = "enchant_1", .at = {0, 1}, .fit = 5.4f})
+                               .Owner()
+                               .Add<SpriteAnimator>();
   controller.enchantAnim->clips[EnchantController::ENCHANT_CLIP] = HammerBlows();
   AddEffect(forging, "embers", Embers(), {1.4f, 0}).playOnEnable = true;
   AddLabel(forging, "text", {.at = {0, -2.4f}, .box = {6, 0.7f}, .key = "ENCHANT_ANIM_MSG", .style = theme::Banner});
@@ -104,12 +105,14 @@ void AddEnchant(Object& screen) {
   Object& success = AddShield(object, "successRoot", 0, theme::NIGHT);
   controller.successRoot = success;
   controller.itemImg = AddPrize(success, "itemImg", {0, 0.9f}, 3.2f, 7.4f);
-  controller.itemLevel = AddLabel(
-      success, "itemLevel", {.at = {0, -1.3f}, .box = {4, 1.2f}, .style = theme::Count, .size = 1.1f, .color = theme::GOLD});
+  controller.itemLevel =
+      AddLabel(success, "itemLevel",
+               {.at = {0, -1.3f}, .box = {4, 1.2f}, .style = theme::Count, .size = 1.1f, .color = theme::GOLD});
   controller.itemLevel->Owner().Add<PopUp>(2.2f, 0.5f);
   AddSign(success, "text", {0, -2.6f}, 4.4f, "ENCHANT_SUCCESS_MSG");
 
-  controller.flashScreen = AddPicture(object, "flashScreen", {.sprite = "white", .at = {0, 0, -1}, .size = Camera::SIZE});
+  controller.flashScreen =
+      AddPicture(object, "flashScreen", {.sprite = "white", .at = {0, 0, -1}, .size = Camera::SIZE});
 }
 
 void BuildSmithyScreen(Object& screen) {
